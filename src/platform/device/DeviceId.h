@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The install's unique identifier, as the ad requests name a test device: 32 lowercase hex
+// digits. Made at first use from 128 random bits and kept in the file "device-id" (mode 0600)
+// in the data folder beside the default preferences file, so it stays the same across runs.
+// If that folder cannot hold the file, the id is derived from /etc/machine-id and the user
+// (still stable), and as a last resort is random for this run only.
+std::string DeviceUniqueIdentifier();
+
+// Makes DeviceUniqueIdentifier() return `id` until cleared with an empty string.
+void SetDeviceIdForTests(const std::string& id);
+
+// The id kept in `folder`/device-id, creating the folder and the file if needed.
+std::string LoadOrCreateDeviceId(const std::string& folder);

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/input/Input.h"
+#include "platform/loop/RoutineScheduler.h"
+#include "platform/loop/Time.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Scene;
+class Component;
+
+// The engine: the scene list, the loaded scene and the frame. One runs at a time; the one
+// constructed last is the current one until it is destroyed.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Scenes in build order: the first registered has build index 0.
+    void AddScene(const std::string& name, SceneBuilder builder);
+    int SceneCount() const { return static_cast<int>(sceneList.size()); }
+    std::optional<int> BuildIndexOf(const std::string& name) const;
+    const std::string& SceneNameAt(int buildIndex) const;
+
+    // Loads at once (start-up, tests). False, with an error on the log, for an unknown scene.
+    bool LoadSceneNow(const std::string& name);
+    bool LoadSceneNow(int buildIndex);
+    // Loads after the current frame; an unknown scene logs an error and changes nothing.
+    bool RequestLoad(const std::string& name);
+    bool RequestLoad(int buildIndex);
+
+    Scene& scene() const;
+    bool HasScene() const { return activeScene != nullptr; }
+
+    // One frame of `dt` game seconds and `realDt` real seconds (clamped after a stall).
+    void Frame(double dt, double realDt);
+    // One frame of the fixed frame time.
+    void Step() { Frame(fixedFrameTime, fixedFrameTime); }
+    void StepFrames(int frames);
+    // Runs whole frames until `seconds` of game time have passed.
+    void RunFor(double seconds);
+
+    // Called at the start of every frame, before input edges are built (scripts and bots feed
+    // input here).
+    int AddFrameStartHook(std::function<void()> hook);
+    void RemoveFrameStartHook(int id);
+    // Called after every frame.
+    int AddFrameEndHook(std::function<void()> hook);
+    void RemoveFrameEndHook(int id);
+
+    TimeState& time() { return clock; }
+    InputState& input() { return inputState; }
+    RoutineScheduler& routines() { return *scheduler; }
+
+    double fixedFrameTime = 1.0 / 60.0;
+    double maxFrameTime = 0.25;
+
+    // Runs a handler, logging an exception that escapes it instead of ending the game.
+    template <typename F>
+    static void Guard(const Component& c, const char* handler, F&& f);
+    static void ReportHandlerError(const Component& c, const char* handler, const char* what);
+
+private:
+    void Install();
+    void DoLoad(int buildIndex);
+
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::vector<SceneEntry> sceneList;
+    std::unique_ptr<Scene> activeScene;
+    std::optional<int> pendingLoad;
+    TimeState clock;
+    InputState inputState;
+    std::unique_ptr<RoutineScheduler> scheduler;
+    double accumulator = 0.0;
+    struct Hook {
+        int id;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> startHooks;
+    std::vector<Hook> endHooks;
+    int nextHookId = 1;
+    Engine* previous = nullptr;
+};
+
+template <typename F>
+void Engine::Guard(const Component& c, const char* handler, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ReportHandlerError(c, handler, e.what());
+    } catch (...) {
+        ReportHandlerError(c, handler, "unknown error");
+    }
+}
+
+// What game code calls to change scenes.
+namespace SceneManager {
+void LoadScene(const std::string& name);
+void LoadScene(int buildIndex);
+Scene& GetActiveScene();
+int sceneCountInBuildSettings();
+}  // namespace SceneManager

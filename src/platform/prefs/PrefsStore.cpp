@@ -1,0 +1,238 @@
+#include "platform/prefs/PrefsStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+#include "platform/log/Debug.h"
+#include "platform/log/Format.h"
+#include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/PrefsJson.h"
+#include "platform/prefs/PrefsPath.h"
+#include "platform/prefs/UniqueFd.h"
+
+namespace {
+// Generous for a file of a few dozen numbers; keeps a stray huge file from eating memory.
+constexpr off_t MaxReadBytes = 16 * 1024 * 1024;
+
+std::string TmpPathOf(const std::string& path) { return path + ".tmp"; }
+
+struct FileRead {
+    bool exists = false;
+    std::string text;
+    std::string error;  // set when the file exists but cannot be used
+};
+
+FileRead ReadSaveFile(const std::string& path) {
+    FileRead read;
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.IsOpen()) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            read.exists = true;
+            read.error = std::string("cannot open it: ") + std::strerror(errno);
+        }
+        return read;
+    }
+    read.exists = true;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        read.error = std::string("cannot inspect it: ") + std::strerror(errno);
+        return read;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        read.error = "it is a folder";
+        return read;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        read.error = "it is not a regular file";
+        return read;
+    }
+    if (info.st_size > MaxReadBytes) {
+        read.error = "it is larger than 16 MiB";
+        return read;
+    }
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buf, sizeof(buf));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            read.error = std::string("cannot read it: ") + std::strerror(errno);
+            return read;
+        }
+        if (n == 0) {
+            break;
+        }
+        read.text.append(buf, static_cast<size_t>(n));
+        if (read.text.size() > static_cast<size_t>(MaxReadBytes)) {
+            read.error = "it is larger than 16 MiB";
+            return read;
+        }
+    }
+    return read;
+}
+}  // namespace
+
+PrefsStore::PrefsStore() = default;
+PrefsStore::~PrefsStore() = default;
+
+PrefsOpenResult PrefsStore::Open(const std::string& path) {
+    PrefsOpenResult result;
+    auto store = std::make_unique<PrefsStore>();
+    if (path.empty()) {
+        result.store = std::move(store);
+        return result;
+    }
+    store->path = path;
+    const std::string folderError = CreatePrivateFolders(FolderOf(path));
+    if (!folderError.empty()) {
+        Debug::LogWarning(Format("Preferences folder for {0} is not usable: {1}", {path, folderError}));
+    }
+    FileLock::Attempt attempt = FileLock::TryAcquire(path + ".lock");
+    if (attempt.status == FileLock::Status::HeldByOther) {
+        result.error = Format("Preferences store {0} is in use by another Homestead process ({1}); close it and try again",
+                              {path, attempt.error});
+        return result;
+    }
+    if (attempt.status == FileLock::Status::Unavailable) {
+        // Nothing can be saved here anyway (the folder is missing or read-only), so a second
+        // process cannot hurt the file: go on rather than stop the game.
+        Debug::LogWarning(Format("Preferences store {0} is not locked against other processes: {1}", {path, attempt.error}));
+    } else {
+        store->lock = std::move(attempt.lock);
+        // Left by a save that was cut off; only the lock holder ever writes it.
+        ::unlink(TmpPathOf(path).c_str());
+    }
+    store->Load();
+    result.store = std::move(store);
+    return result;
+}
+
+void PrefsStore::Load() {
+    const FileRead read = ReadSaveFile(path);
+    if (!read.exists) {
+        return;
+    }
+    std::string reason = read.error;
+    if (reason.empty()) {
+        PrefsParseResult parsed = ParsePrefsJson(read.text);
+        if (parsed.content) {
+            content = std::move(*parsed.content);
+            return;
+        }
+        reason = parsed.error;
+    }
+    const MoveAsideResult moved = MoveAside(path, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))));
+    if (moved.newPath.empty()) {
+        Debug::LogError(Format("Preferences file {0} is unreadable ({1}) and could not be moved aside ({2}); starting from defaults",
+                               {path, reason, moved.error}));
+        return;
+    }
+    Debug::LogWarning(Format("Preferences file {0} is unreadable ({1}); moved it to {2} and starting from defaults",
+                             {path, reason, moved.newPath}));
+}
+
+bool PrefsStore::HasKey(const std::string& key) const { return content.values.count(key) != 0; }
+
+std::optional<PrefValue> PrefsStore::Find(const std::string& key) const {
+    const auto found = content.values.find(key);
+    if (found == content.values.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+int PrefsStore::GetInt(const std::string& key, int defaultValue) const {
+    const auto value = Find(key);
+    return value && value->type == PrefType::Int ? value->intValue : defaultValue;
+}
+
+float PrefsStore::GetFloat(const std::string& key, float defaultValue) const {
+    const auto value = Find(key);
+    return value && value->type == PrefType::Float ? value->floatValue : defaultValue;
+}
+
+std::vector<PrefEntry> PrefsStore::Entries() const {
+    std::vector<PrefEntry> entries;
+    entries.reserve(content.values.size());
+    for (const auto& [key, value] : content.values) {
+        entries.push_back({key, value});
+    }
+    return entries;
+}
+
+void PrefsStore::SetInt(const std::string& key, int value) {
+    PrefValue v;
+    v.type = PrefType::Int;
+    v.intValue = value;
+    Store(key, v);
+}
+
+void PrefsStore::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Debug::LogError(Format("PlayerPrefs: refused to store {0} under {1}: only finite numbers can be saved",
+                               {Str(value), key}));
+        return;
+    }
+    PrefValue v;
+    v.type = PrefType::Float;
+    v.floatValue = value;
+    Store(key, v);
+}
+
+void PrefsStore::Store(const std::string& key, const PrefValue& value) {
+    if (!IsStorableKey(key)) {
+        Debug::LogError("PlayerPrefs: refused a key that is not valid UTF-8");
+        return;
+    }
+    const auto found = content.values.find(key);
+    if (found != content.values.end() && found->second == value && !unsaved) {
+        return;
+    }
+    content.values[key] = value;
+    Save();
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+    if (content.values.erase(key) == 0 && !unsaved) {
+        return;
+    }
+    Save();
+}
+
+void PrefsStore::DeleteAll() {
+    if (content.values.empty() && !unsaved) {
+        return;
+    }
+    content.values.clear();
+    Save();
+}
+
+void PrefsStore::Save() {
+    if (path.empty()) {
+        return;
+    }
+    std::string error;
+    try {
+        error = ReplaceFileAtomically(path, TmpPathOf(path), PrefsJsonText(content));
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (error.empty()) {
+        unsaved = false;
+        failureReported = false;
+        return;
+    }
+    unsaved = true;
+    if (!failureReported) {
+        failureReported = true;
+        Debug::LogError(Format("Could not save preferences to {0} ({1}); the game goes on and keeps the changes in memory",
+                               {path, error}));
+    }
+}

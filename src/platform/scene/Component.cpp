@@ -1,0 +1,67 @@
+#include "platform/scene/Component.h"
+
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner->transform(); }
+Scene& Component::scene() const { return owner->scene(); }
+const std::string& Component::name() const { return owner->name; }
+
+bool Component::isActiveAndEnabled() const { return isEnabled && enabledNow && owner->activeInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+    if (isEnabled == value) {
+        return;
+    }
+    isEnabled = value;
+    Scene& s = *owner->ownerScene;
+    if (!s.isStarted || s.activationHold > 0 || destroyed || !owner->activeInHierarchy()) {
+        return;
+    }
+    if (value && !enabledNow) {
+        std::vector<Component*> one{this};
+        s.CreateAndEnable(one);
+    } else if (!value && enabledNow) {
+        enabledNow = false;
+        Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!owner->activeInHierarchy() || destroyed) {
+        Debug::LogError("Routine '" + TypeName() + "' couldn't be started because the game object '" + owner->name +
+                        "' is inactive!");
+        return 0;
+    }
+    return Engine::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) {
+    if (Engine::HasCurrent()) {
+        Engine::Current().routines().Stop(id);
+    }
+}
+
+void Component::StopAllRoutines() {
+    if (Engine::HasCurrent()) {
+        Engine::Current().routines().StopAll(*this);
+    }
+}
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      std::free);
+    std::string full = (status == 0 && demangled) ? demangled.get() : mangled;
+    const auto pos = full.rfind("::");
+    return pos == std::string::npos ? full : full.substr(pos + 2);
+}

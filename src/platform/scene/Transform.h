@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+
+#include <vector>
+
+// Placement of a game object relative to its parent. Every game object has exactly one.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPos; }
+    Quaternion localRotation() const { return localRot; }
+    Vector3 localScale() const { return localScl; }
+    void SetLocalPosition(const Vector3& p) { localPos = p; }
+    void SetLocalRotation(const Quaternion& q) { localRot = q; }
+    void SetLocalScale(const Vector3& s) { localScl = s; }
+    void SetLocalEulerAngles(const Vector3& e) { localRot = Quaternion::Euler(e); }
+    Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return rotation().Inverse() * world; }
+
+    void Translate(const Vector3& delta) { SetPosition(position() + delta); }
+    void Rotate(const Vector3& eulerDegrees) { localRot = (localRot * Quaternion::Euler(eulerDegrees)).Normalized(); }
+
+    Transform* parent() const { return parentT; }
+    // keepWorld: the object stays where it is on screen; otherwise its local values are kept.
+    void SetParent(Transform* newParent, bool keepWorld = true);
+    int childCount() const { return static_cast<int>(childList.size()); }
+    Transform& GetChild(int index) const { return *childList.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return childList; }
+    int GetSiblingIndex() const;
+    Transform* Find(const std::string& childName) const;
+    Transform& root();
+
+    std::string TypeName() const override { return "Transform"; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    Vector3 localPos{};
+    Quaternion localRot{};
+    Vector3 localScl{1.0f, 1.0f, 1.0f};
+    Transform* parentT = nullptr;
+    std::vector<Transform*> childList;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+
+// What the window draws for an object: a unit primitive scaled by the object's world scale
+// (and by `size`), in one flat colour. Objects without one are invisible.
+class MeshShape : public Component {
+public:
+    enum class Kind { Box, Sphere, Cylinder, Capsule, Plane };
+
+    MeshShape() = default;
+    MeshShape(Kind k, Color c, Vector3 s = Vector3::one(), Vector3 offset = Vector3::zero())
+        : kind(k), color(c), size(s), center(offset) {}
+
+    Kind kind = Kind::Box;
+    Color color = Color::white();
+    Vector3 size = Vector3::one();   // local size of the primitive before the object's scale
+    Vector3 center = Vector3::zero();
+
+    std::string TypeName() const override { return "MeshShape"; }
+};
