@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"

@@ -24,7 +24,7 @@ FileLock::Attempt FileLock::TryAcquire(const std::string& lockPath) {
         }
         if (errno == EWOULDBLOCK) {
             attempt.status = Status::HeldByOther;
-            attempt.error = "lock file " + lockPath + " is held by another process";
+            attempt.error = "lock file " + lockPath + " is held";
         } else {
             attempt.error = "cannot lock " + lockPath + ": " + std::strerror(errno);
         }

@@ -1,0 +1,27 @@
+// libFuzzer target for the save-file reader. Build with -fsanitize=fuzzer,address,undefined
+// and run on fuzz/corpus/prefs/.
+//
+// Besides not crashing, whatever the reader accepts must come back unchanged through the
+// writer: a file we load and save again is the same save.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/prefs/PrefsJson.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const PrefsParseResult parsed = ParsePrefsJson(text);
+    if (!parsed.content) {
+        if (parsed.error.empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    const PrefsParseResult again = ParsePrefsJson(PrefsJsonText(*parsed.content));
+    if (!again.content || !(*again.content == *parsed.content)) {
+        std::abort();
+    }
+    return 0;
+}

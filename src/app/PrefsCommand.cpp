@@ -1,0 +1,267 @@
+#include "app/PrefsCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "platform/log/Debug.h"
+#include "platform/log/Format.h"
+#include "platform/prefs/PrefsJson.h"
+#include "platform/prefs/PrefsPath.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace {
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+// The developer resets of the game's debug tools, with their exact warnings. Money is set to
+// the integer 0 rather than deleted, as the tools do; readers of the float then get their
+// default, 0.
+struct NamedReset {
+    const char* command;
+    const char* deletes[3];
+    bool zeroesMoney;
+    const char* warning;
+};
+
+constexpr NamedReset NamedResets[] = {
+    {"reset-player-power", {"Power", "PowerCost", nullptr}, false, "Power reset!"},
+    {"reset-enemy-power", {"EnemyPower", nullptr, nullptr}, false, "Power reset!"},
+    {"delete-tree-hp", {"TreeHp", nullptr, nullptr}, false, "DeletePrefsTreeHp!"},
+    {"reset-money", {nullptr, nullptr, nullptr}, true, "Reset Money!"},
+    {"reset-level", {"currentLevel", nullptr, nullptr}, false, "Reset Level!"},
+    {"reset-upgrades", {"Bonus", "BonusCost", "PowerCost"}, false, "Reset : Bonus, BonusCost, PowerCost!"},
+};
+
+void RunReset(PrefsStore& store, const NamedReset& reset) {
+    for (const char* key : reset.deletes) {
+        if (key != nullptr) {
+            store.DeleteKey(key);
+        }
+    }
+    if (reset.zeroesMoney) {
+        store.SetInt("Money", 0);
+    }
+    Debug::LogWarning(reset.warning);
+}
+
+const char* const Usage =
+    "usage: homestead [--prefs FILE] prefs COMMAND\n"
+    "  show                  every key with its type and value, one per line, sorted\n"
+    "  get KEY               the value stored under KEY (exit 1 when absent)\n"
+    "  set-int KEY V         store the 32-bit integer V under KEY\n"
+    "  set-float KEY V       store the 32-bit float V under KEY\n"
+    "  delete KEY            remove KEY\n"
+    "  reset-all             remove every key\n"
+    "  reset-everything      the six developer resets below, in this order\n"
+    "  reset-player-power    remove Power and PowerCost\n"
+    "  reset-enemy-power     remove EnemyPower\n"
+    "  delete-tree-hp        remove TreeHp\n"
+    "  reset-money           store the integer 0 under Money\n"
+    "  reset-level           remove currentLevel\n"
+    "  reset-upgrades        remove Bonus, BonusCost and PowerCost\n";
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> ParseFloat(const std::string& text) {
+    float value = 0.0f;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Keys may hold control characters; `show` must still print one key per line.
+std::string PrintableKey(const std::string& key) {
+    std::string out;
+    for (const char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (u < 0x20 || u == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof(buf), "\\x%02x", u);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string ValueText(const PrefValue& value) {
+    return value.type == PrefType::Int ? Str(value.intValue) : Str(value.floatValue);
+}
+
+// A checked command line, ready to run against the store.
+struct Invocation {
+    std::function<int(PrefsStore&, std::ostream&, std::ostream&)> run;
+    std::string error;  // usage problem; run is empty then
+};
+
+Invocation Fail(const std::string& command, const std::string& problem) {
+    Invocation invocation;
+    invocation.error = "homestead prefs" + (command.empty() ? std::string() : " " + command) + ": " + problem;
+    return invocation;
+}
+
+Invocation Check(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return Fail("", "missing command");
+    }
+    const std::string& command = args[0];
+    const auto expect = [&](size_t operands, const char* names) -> std::optional<Invocation> {
+        if (args.size() < operands + 1) {
+            return Fail(command, std::string("missing ") + names);
+        }
+        if (args.size() > operands + 1) {
+            return Fail(command, operands == 0 ? std::string("too many arguments, it takes none")
+                                               : std::string("too many arguments, expected ") + names);
+        }
+        if (operands > 0 && !IsStorableKey(args[1])) {
+            return Fail(command, "KEY is not valid UTF-8");
+        }
+        return std::nullopt;
+    };
+    Invocation invocation;
+    if (command == "show") {
+        if (auto bad = expect(0, "")) {
+            return *bad;
+        }
+        invocation.run = [](PrefsStore& store, std::ostream& out, std::ostream&) {
+            for (const PrefEntry& entry : store.Entries()) {
+                out << PrintableKey(entry.key) << ' ' << PrefTypeName(entry.value.type) << ' ' << ValueText(entry.value)
+                    << '\n';
+            }
+            return ExitOk;
+        };
+    } else if (command == "get") {
+        if (auto bad = expect(1, "KEY")) {
+            return *bad;
+        }
+        invocation.run = [key = args[1]](PrefsStore& store, std::ostream& out, std::ostream& err) {
+            const auto value = store.Find(key);
+            if (!value) {
+                err << "homestead prefs get: no key \"" << PrintableKey(key) << "\" in " << store.Path() << '\n';
+                return ExitFailed;
+            }
+            out << ValueText(*value) << '\n';
+            return ExitOk;
+        };
+    } else if (command == "set-int") {
+        if (auto bad = expect(2, "KEY V")) {
+            return *bad;
+        }
+        const auto value = ParseInt(args[2]);
+        if (!value) {
+            return Fail(command, "\"" + args[2] + "\" is not a 32-bit integer");
+        }
+        invocation.run = [key = args[1], v = *value](PrefsStore& store, std::ostream&, std::ostream&) {
+            store.SetInt(key, v);
+            return ExitOk;
+        };
+    } else if (command == "set-float") {
+        if (auto bad = expect(2, "KEY V")) {
+            return *bad;
+        }
+        const auto value = ParseFloat(args[2]);
+        if (!value) {
+            return Fail(command, "\"" + args[2] + "\" is not a finite 32-bit float");
+        }
+        invocation.run = [key = args[1], v = *value](PrefsStore& store, std::ostream&, std::ostream&) {
+            store.SetFloat(key, v);
+            return ExitOk;
+        };
+    } else if (command == "delete") {
+        if (auto bad = expect(1, "KEY")) {
+            return *bad;
+        }
+        invocation.run = [key = args[1]](PrefsStore& store, std::ostream&, std::ostream&) {
+            store.DeleteKey(key);
+            return ExitOk;
+        };
+    } else if (command == "reset-all") {
+        if (auto bad = expect(0, "")) {
+            return *bad;
+        }
+        invocation.run = [](PrefsStore& store, std::ostream&, std::ostream&) {
+            store.DeleteAll();
+            return ExitOk;
+        };
+    } else if (command == "reset-everything") {
+        if (auto bad = expect(0, "")) {
+            return *bad;
+        }
+        invocation.run = [](PrefsStore& store, std::ostream&, std::ostream&) {
+            for (const NamedReset& reset : NamedResets) {
+                RunReset(store, reset);
+            }
+            return ExitOk;
+        };
+    } else {
+        for (const NamedReset& reset : NamedResets) {
+            if (command == reset.command) {
+                if (auto bad = expect(0, "")) {
+                    return *bad;
+                }
+                invocation.run = [&reset](PrefsStore& store, std::ostream&, std::ostream&) {
+                    RunReset(store, reset);
+                    return ExitOk;
+                };
+                return invocation;
+            }
+        }
+        return Fail("", "unknown command \"" + command + "\"");
+    }
+    return invocation;
+}
+}  // namespace
+
+int RunPrefsCommand(const std::vector<std::string>& args, const std::string& prefsPath, std::ostream& out,
+                    std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
+        out << Usage;
+        return ExitOk;
+    }
+    // Everything is checked before the store is opened, so a mistyped command changes nothing.
+    const Invocation invocation = Check(args);
+    if (!invocation.run) {
+        err << invocation.error << '\n' << Usage;
+        return ExitUsage;
+    }
+    const std::string path = prefsPath.empty() ? DefaultPrefsPath() : prefsPath;
+    if (path.empty()) {
+        err << "homestead prefs: no preferences file: HOME is not set; pass --prefs FILE\n";
+        return ExitUsage;
+    }
+    PrefsOpenResult opened = PrefsStore::Open(path);
+    if (!opened.store) {
+        err << "homestead prefs: " << opened.error << '\n';
+        return ExitFailed;
+    }
+    const int status = invocation.run(*opened.store, out, err);
+    if (!opened.store->IsSaved()) {
+        err << "homestead prefs: the change could not be saved to " << path << '\n';
+        return ExitFailed;
+    }
+    return status;
+}

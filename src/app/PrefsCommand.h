@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// `homestead prefs ...`: reads and edits the preferences store outside the game.
+// `args` are the words after "prefs" (e.g. {"set-int", "currentLevel", "3"}); `prefsPath` is the
+// store file, empty for the default one. Results go to `out`, problems to `err`; the developer
+// resets also write their warnings to the debug log, as they do in the game.
+// Exit status: 0 done; 1 `get` of an absent key, the store is in use by another process, or a
+// change could not be saved; 2 bad usage, unknown command, bad key or bad number (the store is
+// not touched).
+int RunPrefsCommand(const std::vector<std::string>& args, const std::string& prefsPath, std::ostream& out,
+                    std::ostream& err);

@@ -1,0 +1,147 @@
+#include "platform/prefs/PrefsJson.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace {
+PrefsContent WithValues(std::initializer_list<std::pair<const std::string, PrefValue>> values) {
+    PrefsContent content;
+    content.values = values;
+    return content;
+}
+
+PrefValue Int(int v) {
+    PrefValue value;
+    value.type = PrefType::Int;
+    value.intValue = v;
+    return value;
+}
+
+PrefValue Float(float v) {
+    PrefValue value;
+    value.type = PrefType::Float;
+    value.floatValue = v;
+    return value;
+}
+
+PrefsContent RoundTrip(const PrefsContent& content) {
+    const PrefsParseResult parsed = ParsePrefsJson(PrefsJsonText(content));
+    EXPECT_TRUE(parsed.content.has_value()) << parsed.error;
+    return parsed.content.value_or(PrefsContent{});
+}
+}  // namespace
+
+TEST(PrefsJson, FloatsReadBackBitForBit) {
+    std::vector<float> floats = {0.0f, -0.0f, 0.1f, 57.6f, 1.0f / 3.0f, 16777216.0f, 16777218.0f,
+                                 std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                                 -std::numeric_limits<float>::denorm_min(), std::nextafter(1.0f, 2.0f),
+                                 std::nextafter(0.1f, 0.0f)};
+    std::mt19937 random(1234);
+    while (floats.size() < 5000) {
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(f)) {
+            floats.push_back(f);
+        }
+    }
+    PrefsContent content;
+    for (size_t i = 0; i < floats.size(); ++i) {
+        content.values["f" + std::to_string(i)] = Float(floats[i]);
+    }
+    const PrefsContent back = RoundTrip(content);
+    for (size_t i = 0; i < floats.size(); ++i) {
+        const PrefValue& v = back.values.at("f" + std::to_string(i));
+        EXPECT_EQ(v.type, PrefType::Float);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(v.floatValue), std::bit_cast<std::uint32_t>(floats[i]))
+            << "float #" << i << " = " << floats[i];
+    }
+}
+
+TEST(PrefsJson, IntsAndOtherSectionsRoundTrip) {
+    PrefsContent content = WithValues({{"min", Int(std::numeric_limits<int>::min())},
+                                       {"max", Int(std::numeric_limits<int>::max())},
+                                       {"zero", Int(0)},
+                                       {"Money", Float(157.5f)},
+                                       {"tab\there\nnew line\x01", Int(7)},
+                                       {"", Float(1.0f)},
+                                       {"caf\xc3\xa9", Int(2)}});
+    content.otherSections["achievements"] = R"({"first":true,"list":[1,2,3]})";
+    EXPECT_EQ(RoundTrip(content), content);
+}
+
+TEST(PrefsJson, WritesShortFloatsAHumanCanEdit) {
+    const std::string text = PrefsJsonText(WithValues({{"Bonus", Float(0.1f)}, {"Power", Float(48.0f)}}));
+    EXPECT_NE(text.find("\"Bonus\": 0.1,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Power\": 48.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text;
+}
+
+TEST(PrefsJson, AcceptsWhatCanBeReadWithoutLoss) {
+    struct Case {
+        const char* name;
+        const char* text;
+        PrefsContent expected;
+    };
+    PrefsContent withSection = WithValues({{"a", Int(1)}});
+    withSection.otherSections["future"] = R"({"x":[1,{"y":null}]})";
+    const Case cases[] = {
+        {"sections missing", R"({"version": 1})", {}},
+        {"whole numbers among floats", R"({"version":1,"floats":{"Money":15}})", WithValues({{"Money", Float(15.0f)}})},
+        {"largest float as printed", R"({"version":1,"floats":{"m":3.4028235e38}})",
+         WithValues({{"m", Float(std::numeric_limits<float>::max())}})},
+        {"tiny float rounds to zero", R"({"version":1,"floats":{"t":1e-60}})", WithValues({{"t", Float(0.0f)}})},
+        {"unknown top-level member kept", R"({"version":1,"ints":{"a":1},"future":{"x":[1,{"y":null}]}})", withSection},
+        {"control characters in keys", R"({"version":1,"ints":{"a\u0000b":1,"line\nbreak":2}})",
+         WithValues({{std::string("a\0b", 3), Int(1)}, {"line\nbreak", Int(2)}})},
+        {"int range ends", R"({"version":1,"ints":{"lo":-2147483648,"hi":2147483647}})",
+         WithValues({{"lo", Int(std::numeric_limits<int>::min())}, {"hi", Int(std::numeric_limits<int>::max())}})},
+    };
+    for (const Case& c : cases) {
+        const PrefsParseResult parsed = ParsePrefsJson(c.text);
+        ASSERT_TRUE(parsed.content.has_value()) << c.name << ": " << parsed.error;
+        EXPECT_EQ(*parsed.content, c.expected) << c.name;
+    }
+}
+
+TEST(PrefsJson, RejectsEverythingElseWithAReason) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"truncated", R"({"version":1,"ints":{"currentLevel":3)"},
+        {"not JSON", "Money=15"},
+        {"top level array", R"([1,2])"},
+        {"top level number", "1"},
+        {"version missing", R"({"ints":{}})"},
+        {"version 2", R"({"version":2})"},
+        {"version as text", R"({"version":"1"})"},
+        {"version as float", R"({"version":1.0})"},
+        {"ints not an object", R"({"version":1,"ints":[1]})"},
+        {"floats null", R"({"version":1,"floats":null})"},
+        {"int as text", R"({"version":1,"ints":{"a":"3"}})"},
+        {"int as float", R"({"version":1,"ints":{"a":3.0}})"},
+        {"int as bool", R"({"version":1,"ints":{"a":true}})"},
+        {"float as text", R"({"version":1,"floats":{"a":"0.5"}})"},
+        {"float null", R"({"version":1,"floats":{"a":null}})"},
+        {"NaN", R"({"version":1,"floats":{"a":NaN}})"},
+        {"Infinity", R"({"version":1,"floats":{"a":Infinity}})"},
+        {"float overflowing to infinity", R"({"version":1,"floats":{"a":1e400}})"},
+        {"float beyond 32 bits", R"({"version":1,"floats":{"a":3.5e38}})"},
+        {"int above 32 bits", R"({"version":1,"ints":{"a":2147483648}})"},
+        {"int below 32 bits", R"({"version":1,"ints":{"a":-2147483649}})"},
+        {"huge int", R"({"version":1,"ints":{"a":123456789012345678901234567890}})"},
+        {"one key, two types", R"({"version":1,"ints":{"a":1},"floats":{"a":1.5}})"},
+        {"invalid UTF-8 key", "{\"version\":1,\"ints\":{\"\xff\":1}}"},
+        {"trailing garbage", R"({"version":1} x)"},
+        {"hostile nesting", R"({"version":1,"x":)" + deep + "}"},
+    };
+    for (const auto& [name, text] : cases) {
+        const PrefsParseResult parsed = ParsePrefsJson(text);
+        EXPECT_FALSE(parsed.content.has_value()) << name;
+        EXPECT_FALSE(parsed.error.empty()) << name;
+    }
+}
