@@ -1,0 +1,18 @@
+#include "platform/ui/Button.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiSystem.h"
+
+Color Button::CurrentTint() const {
+    if (!interactable) {
+        return colors.disabled;
+    }
+    return pressed ? colors.pressed : colors.normal;
+}
+
+void Button::OnEnable() { scene().ui().AddButton(*this); }
+
+void Button::OnDisable() {
+    pressed = false;
+    scene().ui().RemoveButton(*this);
+}

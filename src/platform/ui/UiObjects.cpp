@@ -1,0 +1,29 @@
+#include "platform/ui/UiObjects.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+
+namespace Ui {
+GameObject& CreateCanvas(Scene& scene, std::string name, int sortingOrder) {
+    GameObject& g = scene.CreateGameObject(std::move(name));
+    g.layer = 5;  // "UI"
+    RectTransform& rt = g.AddComponent<RectTransform>();
+    rt.SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+    g.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    return g;
+}
+
+GameObject& CreateObject(Scene& scene, std::string name, Transform& parent, const RectLayout& layout) {
+    GameObject& g = scene.CreateGameObject(std::move(name), &parent);
+    g.layer = 5;
+    g.AddComponent<RectTransform>().SetLayout(layout);
+    return g;
+}
+
+GameObject& CreateAnchored(Scene& scene, std::string name, Transform& parent, const Vector2& anchor,
+                           const Vector2& position, const Vector2& size) {
+    GameObject& g = CreateObject(scene, std::move(name), parent);
+    g.GetComponent<RectTransform>()->SetAnchoredRect(anchor, position, size);
+    return g;
+}
+}  // namespace Ui
