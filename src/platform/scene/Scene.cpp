@@ -190,9 +190,18 @@ void Scene::CollectDeactivating(GameObject& g, std::vector<Component*>& out) {
 }
 
 void Scene::CreateAndEnable(std::vector<Component*>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
-        return a->ExecutionOrder() < b->ExecutionOrder();
-    });
+    // Stable insertion sort: lists are short and nearly sorted, and std::stable_sort's buffer
+    // would be a heap allocation on every pooled hand-out.
+    for (size_t i = 1; i < list.size(); ++i) {
+        Component* c = list[i];
+        const int order = c->ExecutionOrder();
+        size_t j = i;
+        while (j > 0 && list[j - 1]->ExecutionOrder() > order) {
+            list[j] = list[j - 1];
+            --j;
+        }
+        list[j] = c;
+    }
     for (Component* c : list) {
         if (!c->created && !c->destroyed && c->owner->hierarchyActive) {
             c->created = true;

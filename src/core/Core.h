@@ -1,0 +1,22 @@
+#pragma once
+
+// The framework in one include: bus and events, registry and singletons, pools, state machine.
+#include "core/TypeNames.h"
+#include "core/events/EventAggregator.h"
+#include "core/events/EventAggregatorCleaner.h"
+#include "core/events/Events.h"
+#include "core/events/IEventBase.h"
+#include "core/events/IEventPublisher.h"
+#include "core/events/IEventSubscriber.h"
+#include "core/events/StimulType.h"
+#include "core/pool/ObjectPool.h"
+#include "core/pool/Pool.h"
+#include "core/pool/PooledObject.h"
+#include "core/services/IService.h"
+#include "core/services/InvalidOperationError.h"
+#include "core/services/Service.h"
+#include "core/services/ServiceLocator.h"
+#include "core/services/ServiceRequester.h"
+#include "core/services/Singleton.h"
+#include "core/statemachine/State.h"
+#include "core/statemachine/StateMachine.h"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/loop/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+#include <string>
+
+class ObjectPool;
+
+// Added by a pool to every copy it makes, so the object can go back by itself.
+class PooledObject : public Component {
+public:
+    Ref<ObjectPool> pooler;
+    std::string poolTag;
+
+    // Back to the pool after `delay` game seconds. Dropped if the object is deactivated (for
+    // instance returned another way) or destroyed first.
+    void DelayedReturnToPool(float delay);
+
+    bool IsParked() const { return parked; }
+    std::string TypeName() const override { return "PooledObject"; }
+
+private:
+    friend class ObjectPool;
+    Routine DelayedReturn(float delay);
+
+    bool parked = false;  // on its pool's stack
+};
