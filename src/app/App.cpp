@@ -1,8 +1,219 @@
 #include "app/App.h"
 
-#include <cstdio>
+#include "app/CommandLine.h"
+#include "app/GameBots.h"
+#include "app/HeadlessRunner.h"
+#include "app/PrefsCommand.h"
+#include "app/PrefsPathCheck.h"
+#include "app/WindowRunner.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsPath.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/random/Random.h"
 
-int RunHomestead(int, char**) {
-    std::puts("homestead: not yet playable");
-    return 0;
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#if __has_include("scenes/BuildOrder.h")
+#include "scenes/BuildOrder.h"
+#define HOMESTEAD_HAVE_SCENES 1
+#endif
+#if __has_include("levelflow/DevMode.h")
+#include "levelflow/DevMode.h"
+#define HOMESTEAD_HAVE_DEV_MODE 1
+#endif
+
+namespace {
+constexpr int ExitUsage = 2;
+
+int Usage(const std::string& problem) {
+    std::cerr << "homestead: " << problem << '\n';
+    return ExitUsage;
+}
+
+// The debug log file of the run, closed when the run is over (after the scene's last words).
+struct JsonLog {
+    ~JsonLog() {
+        if (open) {
+            LogSinks::CloseJsonLines();
+        }
+    }
+    bool open = false;
+};
+
+// The store installed for the run; the game's calls go back to the private one afterwards.
+struct InstalledStore {
+    ~InstalledStore() {
+        if (store) {
+            PlayerPrefs::Use(previous);
+        }
+    }
+    void Install(std::unique_ptr<PrefsStore> opened) {
+        store = std::move(opened);
+        previous = PlayerPrefs::Use(store.get());
+    }
+    std::unique_ptr<PrefsStore> store;
+    PrefsStore* previous = nullptr;
+};
+
+std::string SceneList(const Engine& engine) {
+    if (engine.SceneCount() == 0) {
+        return "this build has no scenes";
+    }
+    std::string list = "the scenes are ";
+    for (int i = 0; i < engine.SceneCount(); ++i) {
+        list += (i > 0 ? ", " : "") + engine.SceneNameAt(i) + " (" + std::to_string(i) + ")";
+    }
+    return list;
+}
+
+// NAME or INDEX of the build order (empty: the menu); an error text when it names no scene.
+std::string ResolveScene(const Engine& engine, const std::string& given, RunOptions& options) {
+    const std::string text = given.empty() ? options.startScene : given;
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits) {
+        int index = -1;
+        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+        if (ec != std::errc() || ptr != text.data() + text.size() || index >= engine.SceneCount()) {
+            return "--scene: no scene with build index " + text + "; " + SceneList(engine);
+        }
+        options.startSceneIndex = index;
+        options.startScene = engine.SceneNameAt(index);
+        return {};
+    }
+    const auto index = engine.BuildIndexOf(text);
+    if (!index) {
+        return (given.empty() ? "the start scene '" + text + "' is missing; " : "--scene: unknown scene '" + text + "'; ") +
+               SceneList(engine);
+    }
+    options.startSceneIndex = *index;
+    options.startScene = text;
+    return {};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
+}
+
+int RunStoreCommand(const CommandLine& line) {
+    LogSinks::SetStderrLevel(line.run.verbose ? LogLevel::Info : LogLevel::Warning);
+    JsonLog log;
+    if (!line.run.logPath.empty()) {
+        if (SameFile(line.run.logPath, line.run.prefsPath.empty() ? DefaultPrefsPath() : line.run.prefsPath)) {
+            return Usage("--log names the preferences store itself");
+        }
+        if (!LogSinks::OpenJsonLines(line.run.logPath)) {
+            return Usage("cannot write the log file " + line.run.logPath);
+        }
+        log.open = true;
+    }
+    return RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr);
+}
+
+int RunGame(const CommandLine& line) {
+    RunOptions options = line.run;
+    LogSinks::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+#ifndef HOMESTEAD_HAVE_WINDOW
+    if (!options.screenshotPath.empty()) {
+        return Usage("--screenshot needs the window, and this build has no window support");
+    }
+    if (!options.headless) {
+        return Usage(NoWindowSupportMessage);
+    }
+#endif
+
+    // Declared in this order so they end in the other: the scene's last handlers still log to
+    // the file and save to the store.
+    JsonLog log;
+    InstalledStore installed;
+    Engine engine;
+#ifdef HOMESTEAD_HAVE_SCENES
+    RegisterGameScenes(engine);
+#endif
+
+    // Everything that can be wrong is checked before anything is opened or written: a failed
+    // start never touches the save (nor truncates a log).
+    if (!options.inputPath.empty()) {
+        InputScriptResult script = LoadInputScript(options.inputPath);
+        if (!script.error.empty()) {
+            return Usage(script.errorLine > 0 ? options.inputPath + ": " + script.error : script.error);
+        }
+        options.inputEvents = std::move(script.events);
+    }
+    if (options.prefsPath.empty()) {
+        options.prefsPath = DefaultPrefsPath();
+    }
+    if (std::string problem = PrefsPathProblem(options.prefsPath); !problem.empty()) {
+        return Usage("preferences store " + options.prefsPath + " is not usable: " + problem);
+    }
+    if (SameFile(options.logPath, options.prefsPath)) {
+        return Usage("--log names the preferences store itself");
+    }
+    if (SameFile(options.logPath, options.inputPath)) {
+        return Usage("--log names the input script itself");
+    }
+    if (std::string problem = ResolveScene(engine, line.sceneText, options); !problem.empty()) {
+        return Usage(problem);
+    }
+    if (options.headless && !options.maxSeconds) {
+        options.maxSeconds = DefaultMaxSeconds(options);
+    }
+    if (!options.seedGiven && !options.headless) {
+        options.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    }
+
+    if (!options.logPath.empty()) {
+        if (!LogSinks::OpenJsonLines(options.logPath)) {
+            return Usage("cannot write the log file " + options.logPath);
+        }
+        log.open = true;
+    }
+    if (options.prefsPath.empty()) {
+        Debug::LogWarning("No home folder for the preferences store: playing without saving (pass --prefs FILE)");
+        installed.Install(std::make_unique<PrefsStore>());
+    } else {
+        PrefsOpenResult opened = PrefsStore::Open(options.prefsPath);
+        if (!opened.store) {
+            return Usage(opened.error);
+        }
+        installed.Install(std::move(opened.store));
+    }
+    Random::InitState(options.seed);
+#ifdef HOMESTEAD_HAVE_DEV_MODE
+    DevMode::Set(options.headless || options.dev);
+#endif
+    RegisterGameBots();
+    engine.LoadSceneNow(options.startSceneIndex);
+
+    if (options.headless) {
+        return RunHeadless(engine, options, std::cout, std::cerr);
+    }
+    return RunInWindow(engine, options);
+}
+}  // namespace
+
+int RunHomestead(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::cout << line.text;
+            return 0;
+        case CommandLine::Action::Version:
+            std::cout << line.text << '\n';
+            return 0;
+        case CommandLine::Action::Error:
+            return Usage(line.text + " (see homestead --help)");
+        case CommandLine::Action::Prefs:
+            return RunStoreCommand(line);
+        case CommandLine::Action::Run:
+            break;
+    }
+    return RunGame(line);
 }

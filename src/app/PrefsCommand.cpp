@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "levelflow/StoreCommands.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
 #include "platform/prefs/PrefsJson.h"
@@ -16,37 +17,6 @@ namespace {
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
-
-// The developer resets of the game's debug tools, with their exact warnings. Money is set to
-// the integer 0 rather than deleted, as the tools do; readers of the float then get their
-// default, 0.
-struct NamedReset {
-    const char* command;
-    const char* deletes[3];
-    bool zeroesMoney;
-    const char* warning;
-};
-
-constexpr NamedReset NamedResets[] = {
-    {"reset-player-power", {"Power", "PowerCost", nullptr}, false, "Power reset!"},
-    {"reset-enemy-power", {"EnemyPower", nullptr, nullptr}, false, "Power reset!"},
-    {"delete-tree-hp", {"TreeHp", nullptr, nullptr}, false, "DeletePrefsTreeHp!"},
-    {"reset-money", {nullptr, nullptr, nullptr}, true, "Reset Money!"},
-    {"reset-level", {"currentLevel", nullptr, nullptr}, false, "Reset Level!"},
-    {"reset-upgrades", {"Bonus", "BonusCost", "PowerCost"}, false, "Reset : Bonus, BonusCost, PowerCost!"},
-};
-
-void RunReset(PrefsStore& store, const NamedReset& reset) {
-    for (const char* key : reset.deletes) {
-        if (key != nullptr) {
-            store.DeleteKey(key);
-        }
-    }
-    if (reset.zeroesMoney) {
-        store.SetInt("Money", 0);
-    }
-    Debug::LogWarning(reset.warning);
-}
 
 const char* const Usage =
     "usage: homestead [--prefs FILE] prefs COMMAND\n"
@@ -207,24 +177,15 @@ Invocation Check(const std::vector<std::string>& args) {
             store.DeleteAll();
             return ExitOk;
         };
-    } else if (command == "reset-everything") {
-        if (auto bad = expect(0, "")) {
-            return *bad;
-        }
-        invocation.run = [](PrefsStore& store, std::ostream&, std::ostream&) {
-            for (const NamedReset& reset : NamedResets) {
-                RunReset(store, reset);
-            }
-            return ExitOk;
-        };
     } else {
-        for (const NamedReset& reset : NamedResets) {
-            if (command == reset.command) {
+        // The developer resets are the debug tools' own commands, with their warnings.
+        for (const StoreCommands::StoreCommand& reset : StoreCommands::AllCommands()) {
+            if (command == reset.commandName) {
                 if (auto bad = expect(0, "")) {
                     return *bad;
                 }
-                invocation.run = [&reset](PrefsStore& store, std::ostream&, std::ostream&) {
-                    RunReset(store, reset);
+                invocation.run = [run = reset.run](PrefsStore& store, std::ostream&, std::ostream&) {
+                    run(store);
                     return ExitOk;
                 };
                 return invocation;

@@ -128,6 +128,7 @@ void Engine::DoLoad(int buildIndex) {
     scheduler->Compact();
     const auto& entry = sceneList.at(static_cast<size_t>(buildIndex));
     activeScene = std::make_unique<Scene>(*this, entry.name, buildIndex);
+    ++sceneLoads;
     if (entry.builder) {
         entry.builder(*activeScene);
     }

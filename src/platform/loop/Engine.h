@@ -42,6 +42,8 @@ public:
 
     Scene& scene() const;
     bool HasScene() const { return activeScene != nullptr; }
+    // Goes up by one with every scene load, a reload of the same scene included.
+    long long SceneLoadCount() const { return sceneLoads; }
 
     // One frame of `dt` game seconds and `realDt` real seconds (clamped after a stall).
     void Frame(double dt, double realDt);
@@ -86,6 +88,7 @@ private:
     InputState inputState;
     std::unique_ptr<RoutineScheduler> scheduler;
     double accumulator = 0.0;
+    long long sceneLoads = 0;
     struct Hook {
         int id;
         std::function<void()> fn;

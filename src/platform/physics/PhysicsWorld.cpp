@@ -1,9 +1,85 @@
 #include "platform/physics/PhysicsWorld.h"
 
-// Placeholder world until the Bullet-backed one lands: no bodies, no events.
-struct PhysicsWorld::Impl {};
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldInternals.h"
+#include "platform/scene/GameObject.h"
 
-PhysicsWorld::PhysicsWorld(Scene&) : pimpl(std::make_unique<Impl>()) {}
+namespace {
+enum class MouseEvent { Down, Drag, Up };
+
+void SendMouse(Collider& c, MouseEvent kind) {
+    const auto& list = c.gameObject().components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* comp = list[i].get();
+        if (!comp->isActiveAndEnabled()) {
+            continue;
+        }
+        switch (kind) {
+            case MouseEvent::Down:
+                Engine::Guard(*comp, "OnMouseDown", [comp] { comp->OnMouseDown(); });
+                break;
+            case MouseEvent::Drag:
+                Engine::Guard(*comp, "OnMouseDrag", [comp] { comp->OnMouseDrag(); });
+                break;
+            case MouseEvent::Up:
+                Engine::Guard(*comp, "OnMouseUp", [comp] { comp->OnMouseUp(); });
+                break;
+        }
+    }
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : pimpl(std::make_unique<Impl>(*this, scene)) {}
+
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step(float) {}
-void PhysicsWorld::ProcessPointer(const InputState&) {}
+
+void PhysicsWorld::Step(float dt) {
+    Impl& w = *pimpl;
+    w.Sync(true);
+    for (auto& b : w.bodies) {
+        b->preStepVelocity = b->body ? FromBt(b->body->getLinearVelocity()) : Vector3::zero();
+    }
+    w.world.stepSimulation(dt, 0, dt);
+    w.WriteBack();
+    w.GatherEvents();
+    w.DeliverEvents();
+}
+
+void PhysicsWorld::ProcessPointer(const InputState& input) {
+    Impl& w = *pimpl;
+    if (Collider* held = w.pressed.Get()) {
+        if (!input.pointerHeld) {
+            w.pressed.Reset();
+            SendMouse(*held, MouseEvent::Up);
+        } else if (!input.gameInputBlocked) {
+            SendMouse(*held, MouseEvent::Drag);
+        }
+    } else {
+        w.pressed.Reset();
+    }
+    if (!input.pointerDown || input.gameInputBlocked) {
+        return;
+    }
+    const Camera* cam = Camera::main();
+    if (cam == nullptr) {
+        return;
+    }
+    w.Sync(false);
+    const Ray ray = cam->ScreenPointToRay(input.pointerPosition);
+    RaycastHit hit;
+    if (w.RaycastNearest(ray.origin, ray.direction, cam->farClipPlane, Physics::DefaultRaycastLayers, true, hit)) {
+        w.pressed = Ref<Collider>(hit.collider);
+        SendMouse(*hit.collider, MouseEvent::Down);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() { pimpl->Sync(false); }
+
+int PhysicsWorld::ColliderCount() const { return static_cast<int>(pimpl->colliders.size()); }
+
+int PhysicsWorld::BodyCount() const { return static_cast<int>(pimpl->bodies.size()); }

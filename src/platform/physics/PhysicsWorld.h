@@ -5,8 +5,8 @@
 class Scene;
 class InputState;
 
-// The scene's rigid-body world. The engine drives it; game code uses the components and the
-// Physics queries instead.
+// The scene's rigid-body world (Bullet inside). The engine drives it; game code uses the
+// components (Rigidbody, the colliders) and the Physics queries instead.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -14,10 +14,17 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // One fixed step of dt seconds, then transforms written back, then events delivered.
+    // One fixed step of dt seconds: transforms moved by code reach the world, the world steps,
+    // dynamic bodies' transforms are written back, then trigger and contact events are delivered.
     void Step(float dt);
     // Pointer press / drag / release on colliders, from the main camera through the pointer.
     void ProcessPointer(const InputState& input);
+    // Brings every collider and body to where its transform is now. Steps and the first query of
+    // each frame and of each physics step do this on their own.
+    void SyncTransforms();
+
+    int ColliderCount() const;  // colliders in the world
+    int BodyCount() const;      // bodies in the world
 
     struct Impl;
     Impl& impl() const { return *pimpl; }

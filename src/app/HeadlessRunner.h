@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/RunOptions.h"
+#include "app/SceneWatch.h"
+#include "bots/Bot.h"
+#include "platform/input/InputScript.h"
+#include "platform/loop/Engine.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// The per-frame driving of a run, the same headless and in the window. While it lives it
+//  - plays `options.inputEvents` (InputScriptPlayer, a frame-start hook);
+//  - with `options.autoplay`, makes the bot of each scene it sees loaded (BotRegistry, else the
+//    generic bot) and lets it think at the start of every frame, after the script;
+//  - counts level ends (LevelReport) and prints one line per level to `levelOut`:
+//        level 1: WoodCut won at 34.52 s
+//    (the count of levels ended in this run, the scene, won or lost, the game time of the
+//    frame in two decimals). A level counts once: a second panel shown in the same loaded
+//    scene (a loss right after a win) is not a second level;
+//  - says when a stop rule is met: `options.levels` levels have ended, or the game time has
+//    reached `options.maxSeconds`.
+// Make it after the start scene is loaded and before the first frame; it must not outlive the
+// engine.
+class RunSession {
+public:
+    RunSession(Engine& engine, const RunOptions& options, std::ostream& levelOut);
+    ~RunSession();
+    RunSession(const RunSession&) = delete;
+    RunSession& operator=(const RunSession&) = delete;
+
+    bool Finished() const;
+    // 0, or 1 when levels were asked for and fewer have ended (so far).
+    int ExitStatus() const;
+    int LevelsEnded() const { return levelsEnded; }
+    // For stderr when ExitStatus() is 1: "1 of 4 levels ended within 2400 s of game time".
+    std::string Shortfall() const;
+
+private:
+    void DriveBot();
+    void OnLevelEnded(const std::string& sceneName, bool won);
+
+    Engine& engine;
+    std::ostream& levelOut;
+    const bool autoplay;
+    const std::optional<int> levelsWanted;
+    const std::optional<double> timeLimit;
+    SceneWatch watch;
+    std::optional<InputScriptPlayer> script;
+    std::unique_ptr<Bot> bot;
+    long long botGeneration = 0;
+    long long lastCountedGeneration = 0;
+    int levelsEnded = 0;
+    int botHook = 0;
+    int levelListener = 0;
+};
+
+// The time limit a headless run gets when --max-seconds is not given: 600 game seconds per level
+// asked for, so a stuck bot cannot spin forever; without --levels, 60 s or one second past the
+// script's last event, whichever is later.
+double DefaultMaxSeconds(const RunOptions& options);
+
+// Runs frames of the fixed frame time (1/60 s of game and real time) until a stop rule is met.
+// Called with the start scene loaded. Level lines go to `out`, a shortfall to `err`. Returns the
+// exit status: 0, or 1 when --levels was not reached in time.
+int RunHeadless(Engine& engine, const RunOptions& options, std::ostream& out, std::ostream& err);

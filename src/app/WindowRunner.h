@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/RunOptions.h"
+#include "platform/loop/Engine.h"
+
+// Plays the game in a window until it is closed or a stop rule of `options` ends the run.
+// Called with the start scene loaded and the store, seed and log set up; drives the frames
+// through RunSession (HeadlessRunner.h) so autoplay, scripts and level counting work as they do
+// headless. Returns the process exit status. The real one lives in src/render/; builds without
+// a window link WindowRunnerStub.cpp instead.
+int RunInWindow(Engine& engine, const RunOptions& options);
+
+// What a build without window support says when asked for a window.
+inline constexpr const char* NoWindowSupportMessage = "no window support in this build; run with --headless";

@@ -1,0 +1,105 @@
+#include "bots/GenericBot.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// The start caption lasts 1.5 s; past this the level is surely in play.
+constexpr double CaptionWaitSeconds = 2.0;
+
+class GenericBot : public Bot {
+public:
+    void Think(Engine& engine, InputState& input) override {
+        if (!engine.HasScene()) {
+            return;
+        }
+        Scene& scene = engine.scene();
+        const double now = engine.time().time;
+        if (!sceneMarker) {
+            StartScene(scene, now);
+        }
+        if (pointerHeld) {
+            // The press went down last frame; release it now, so the button sees a whole click.
+            input.PointerUp();
+            pointerHeld = false;
+            return;
+        }
+        if (keyHeld) {
+            input.KeyUp(KeyCode::A);
+            keyHeld = false;
+            return;
+        }
+        // A full-screen overlay (an advertisement) takes every tap: leave it to whoever closes it.
+        if (scene.ui().TopBlockingCanvas() != nullptr) {
+            return;
+        }
+        if (scene.name() == "Menu") {
+            TapWhenSteady(scene, "WoodCut", input);
+            return;
+        }
+        // A level that has ended (by the game's own rules or by the key) shows its panel: go on
+        // to the next level, or restart a lost one.
+        if (TapWhenSteady(scene, "NextButton", input) || TapWhenSteady(scene, "RestartButton", input)) {
+            return;
+        }
+        if (!pressedWin && now - loadedAt >= CaptionWaitSeconds) {
+            input.KeyDown(KeyCode::A);
+            keyHeld = true;
+            pressedWin = true;
+        }
+    }
+
+private:
+    void StartScene(Scene& scene, double now) {
+        const auto roots = scene.RootObjects();
+        sceneMarker = roots.empty() ? nullptr : roots.front();
+        loadedAt = now;
+        pressedWin = false;
+        lastRect.reset();
+        lastButton.clear();
+    }
+
+    // Taps the centre of the named active button once it has stopped sliding and is on screen.
+    // False when no such button is shown.
+    bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
+        GameObject* button = scene.Find(buttonName);
+        RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr) {
+            return false;
+        }
+        const Rect now = rect->GetCanvasRect();
+        const bool steady = lastButton == buttonName && lastRect && *lastRect == now;
+        lastButton = buttonName;
+        lastRect = now;
+        const Vector2 centre = now.center();
+        const bool onScreen = centre.x >= 0.0f && centre.x <= static_cast<float>(Screen::width()) &&
+                              centre.y >= 0.0f && centre.y <= static_cast<float>(Screen::height());
+        if (!steady || !onScreen) {
+            return true;
+        }
+        input.PointerDown(centre.x, centre.y);
+        pointerHeld = true;
+        lastRect.reset();
+        return true;
+    }
+
+    Ref<GameObject> sceneMarker;  // absent once the scene the bot started in is gone
+    double loadedAt = 0.0;
+    bool pressedWin = false;
+    bool keyHeld = false;
+    bool pointerHeld = false;
+    std::optional<Rect> lastRect;
+    std::string lastButton;
+};
+
+}  // namespace
+
+std::unique_ptr<Bot> MakeGenericBot() { return std::make_unique<GenericBot>(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/events/Events.h"
+#include "platform/scene/Component.h"
+
+// The developer keys alone (see DebugKeys.h).
+class EventTriggers : public Component {
+public:
+    void Update() override;
+
+    int stimulationTypeCounter = 1;
+    ::OnGetStimulationText OnGetStimulationText;
+
+    std::string TypeName() const override { return "EventTriggers"; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// The menu scene's buttons: each opens a game by scene name. The vegetable game has no entry;
+// it is reached by playing on from the fruit game.
+class MainMenu : public Component {
+public:
+    void LoadSheepShave();
+    void LoadWoodCut();
+    void LoadDropit();
+
+    std::string TypeName() const override { return "MainMenu"; }
+};

@@ -1,0 +1,3 @@
+#include "levelflow/PlayerInputManager.h"
+
+void PlayerInputManager::RegisterService() { ServiceLocator::Instance().Register<PlayerInputManager>(this); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/services/Service.h"
+
+// A registry entry for the player's input; the games read input themselves.
+class PlayerInputManager : public Service {
+public:
+    void RegisterService() override;
+
+    bool isGameStarted = false;
+
+    std::string TypeName() const override { return "PlayerInputManager"; }
+};

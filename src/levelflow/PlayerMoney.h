@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/events/IEventSubscriber.h"
+#include "core/services/ServiceRequester.h"
+#include "levelflow/LevelManager.h"
+#include "platform/loop/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
+
+// The coin balance: pays the level's reward into the store when the level ends and shows the
+// balance on a label, counting up (or down) in steps of 5 when asked.
+class PlayerMoney : public Component, public ServiceRequester, public EventAggregation::IEventSubscriber {
+public:
+    void CacheNecessaryService() override;
+    void SubscribeToNecessaryEvents() override;
+    void OnEnable() override;
+    void Start() override;
+
+    // Writes the stored balance, as a whole number, into the label.
+    void UpdateMoneyText();
+    // Counts the label from what it shows to the stored balance, one step per frame.
+    void StartMoneyAnimation();
+
+    // Set in the scene.
+    Ref<Text> moneyText;
+
+    Ref<LevelManager> levelManager;
+
+    std::string TypeName() const override { return "PlayerMoney"; }
+
+private:
+    void AddWinReward();
+    void AddLoseReward();
+    // Credits `amount` x level x (1 + bonus) coins.
+    void AddMoney(float amount);
+    // The stored balance, truncated toward zero.
+    int GetMoney() const;
+    Routine MoneyAnimation();
+};

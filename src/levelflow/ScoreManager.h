@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/events/IEventBase.h"
+#include "core/events/IEventSubscriber.h"
+#include "core/services/Service.h"
+#include "core/services/ServiceRequester.h"
+#include "levelflow/UIManager.h"
+#include "platform/ui/Text.h"
+
+// A score label that adds the points an OnAddingScore carries.
+class ScoreManager : public Service, public ServiceRequester, public EventAggregation::IEventSubscriber {
+public:
+    void RegisterService() override;
+    void CacheNecessaryService() override;
+    void SubscribeToNecessaryEvents() override;
+    void OnEnable() override;
+    // Takes the score label of the UIManager.
+    void Start() override;
+    void OnDestroy() override;
+
+    void AddScore(EventAggregation::IEventBase* eventBase);
+
+    Ref<Text> scoreTM;
+    int score = 0;
+    Ref<UIManager> uiManager;
+
+    std::string TypeName() const override { return "ScoreManager"; }
+
+private:
+    void UpdateScore();
+};

@@ -1,0 +1,3 @@
+#include "levelflow/SpawnManager.h"
+
+void SpawnManager::RegisterService() { ServiceLocator::Instance().Register<SpawnManager>(this); }

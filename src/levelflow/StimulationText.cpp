@@ -1,0 +1,37 @@
+#include "levelflow/StimulationText.h"
+
+#include "platform/scene/GameObject.h"
+
+void StimulationText::Awake() {
+    UIanimator = GetComponent<Animator>();
+    text = GetComponent<Text>();
+    animations.InitStateDictionary();
+}
+
+void StimulationText::SetTextAndPlay(StimulType textTypeToSet) {
+    if (isInsanePlaying) {
+        return;
+    }
+    // Only the three praise words have a state; anything else would leave a word on screen
+    // with no animation to show or hide it.
+    const auto state = animations.stateDictionary.find(textTypeToSet);
+    if (state == animations.stateDictionary.end()) {
+        return;
+    }
+    text->text = StimulTypeName(textTypeToSet);
+    UIanimator->CrossFadeInFixedTime(state->second, 0.0f, 0, 0.0f);
+}
+
+const char* StimulTypeName(StimulType type) {
+    switch (type) {
+        case StimulType::Good:
+            return "Good";
+        case StimulType::Perfect:
+            return "Perfect";
+        case StimulType::Insane:
+            return "Insane";
+        case StimulType::None:
+            break;
+    }
+    return "None";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/services/ServiceRequester.h"
+#include "levelflow/LevelManager.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
+
+// On the win panel: writes the level number into the panel's caption.
+class WinPanelManager : public Component, public ServiceRequester {
+public:
+    void CacheNecessaryService() override;
+    void OnEnable() override;
+    void Start() override;
+
+    // Set in the scene.
+    Ref<Text> levelText;
+
+    Ref<LevelManager> levelManager;
+
+    std::string TypeName() const override { return "WinPanelManager"; }
+};

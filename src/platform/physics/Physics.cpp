@@ -1,0 +1,105 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/loop/Engine.h"
+#include "platform/physics/WorldInternals.h"
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+namespace {
+Vector3& GravitySetting() {
+    static Vector3 g{0.0f, -9.81f, 0.0f};
+    return g;
+}
+bool& HitTriggersSetting() {
+    static bool on = true;
+    return on;
+}
+
+// The loaded scene's world, brought up to date for a query; null when nothing is loaded.
+PhysicsWorld::Impl* QueryWorld() {
+    if (!Engine::HasCurrent() || !Engine::Current().HasScene()) {
+        return nullptr;
+    }
+    PhysicsWorld::Impl& w = Engine::Current().scene().physics().impl();
+    w.SyncForQuery();
+    return &w;
+}
+
+bool HitsTriggers(QueryTriggerInteraction q) {
+    return q == QueryTriggerInteraction::UseGlobal ? HitTriggersSetting() : q == QueryTriggerInteraction::Collide;
+}
+}  // namespace
+
+namespace Physics {
+Vector3 gravity() { return GravitySetting(); }
+
+void SetGravity(const Vector3& value) {
+    GravitySetting() = value;
+    if (Engine::HasCurrent() && Engine::Current().HasScene()) {
+        PhysicsWorld::Impl& w = Engine::Current().scene().physics().impl();
+        w.world.setGravity(ToBt(value));
+        for (auto& b : w.bodies) {
+            if (b->body) {
+                w.SetGravityOnBody(*b);
+            }
+        }
+    }
+}
+
+bool queriesHitTriggers() { return HitTriggersSetting(); }
+void SetQueriesHitTriggers(bool value) { HitTriggersSetting() = value; }
+
+bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance, int layerMask,
+             QueryTriggerInteraction triggers) {
+    const Vector3 dir = direction.Normalized();
+    if (dir == Vector3::zero()) {
+        return false;
+    }
+    PhysicsWorld::Impl* w = QueryWorld();
+    return w != nullptr && w->RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
+}
+
+bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+             QueryTriggerInteraction triggers) {
+    RaycastHit ignored;
+    return Raycast(origin, direction, ignored, maxDistance, layerMask, triggers);
+}
+
+bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> out;
+    const Vector3 dir = ray.direction.Normalized();
+    if (dir == Vector3::zero()) {
+        return out;
+    }
+    if (PhysicsWorld::Impl* w = QueryWorld()) {
+        w->RaycastEvery(ray.origin, dir, maxDistance, layerMask, HitsTriggers(triggers), out);
+    }
+    return out;
+}
+
+std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int layerMask,
+                                     QueryTriggerInteraction triggers) {
+    std::vector<Collider*> out;
+    if (PhysicsWorld::Impl* w = QueryWorld()) {
+        w->Overlap(centre, radius, layerMask, HitsTriggers(triggers), out);
+    }
+    return out;
+}
+
+int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collider*> results, int layerMask,
+                          QueryTriggerInteraction triggers) {
+    PhysicsWorld::Impl* w = QueryWorld();
+    if (w == nullptr) {
+        return 0;
+    }
+    w->Overlap(centre, radius, layerMask, HitsTriggers(triggers), w->overlapScratch);
+    const size_t n = std::min(results.size(), w->overlapScratch.size());
+    std::copy_n(w->overlapScratch.begin(), n, results.begin());
+    return static_cast<int>(n);
+}
+}  // namespace Physics

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+// A sphere around `center`; the object's largest scale axis scales the radius.
+class SphereCollider : public Collider {
+public:
+    Vector3 center;
+    float radius = 0.5f;
+
+    LocalShape localShape() const override {
+        LocalShape s;
+        s.kind = ShapeKind::Sphere;
+        s.center = center;
+        s.radius = radius;
+        return s;
+    }
+    std::string TypeName() const override { return "SphereCollider"; }
+};

@@ -1,0 +1,174 @@
+// Trigger and contact events: which collider pairs touch after a step, compared with the step before.
+
+#include "platform/loop/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldInternals.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace {
+// Bullet keeps a pair's contact points while the shapes are within a small distance of each other
+// (about a fiftieth of the smaller one's size, at most 0.02). A contact begins as soon as the pair
+// has points, so the impact is seen in the step that stops the body, before it rests; a trigger
+// needs the shapes to overlap first. Either then lasts while points remain, so a body resting on
+// the ground does not flicker in and out of contact.
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+bool KeyHas(std::uint64_t key, std::uint32_t serial) {
+    return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
+}
+}  // namespace
+
+void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
+    touching.erase(std::remove_if(touching.begin(), touching.end(),
+                                  [serial](const PairState& p) { return KeyHas(p.key, serial); }),
+                   touching.end());
+}
+
+void PhysicsWorld::Impl::GatherEvents() {
+    rawPoints.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) {
+            continue;
+        }
+        const Participant* p0 = ParticipantOf(m->getBody0());
+        const Participant* p1 = ParticipantOf(m->getBody1());
+        if (p0 == nullptr || p1 == nullptr) {
+            continue;
+        }
+        for (int j = 0; j < n; ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            const float d = pt.getDistance();
+            Collider* c0 = ColliderAt(*p0, pt.m_index0);
+            Collider* c1 = ColliderAt(*p1, pt.m_index1);
+            if (c0 == nullptr || c1 == nullptr || c0 == c1 || c0->entry == nullptr || c1->entry == nullptr) {
+                continue;
+            }
+            RawPoint r;
+            r.distance = d;
+            r.trigger = c0->entry->trigger || c1->entry->trigger;
+            if (c0->serial() < c1->serial()) {
+                r.a = c0;
+                r.b = c1;
+                r.onA = FromBt(pt.m_positionWorldOnA);
+                r.onB = FromBt(pt.m_positionWorldOnB);
+                r.normal = FromBt(pt.m_normalWorldOnB);
+            } else {
+                r.a = c1;
+                r.b = c0;
+                r.onA = FromBt(pt.m_positionWorldOnB);
+                r.onB = FromBt(pt.m_positionWorldOnA);
+                r.normal = -FromBt(pt.m_normalWorldOnB);
+            }
+            r.key = PairKey(r.a->serial(), r.b->serial());
+            r.order = static_cast<int>(rawPoints.size());
+            rawPoints.push_back(r);
+        }
+    }
+    std::sort(rawPoints.begin(), rawPoints.end(), [](const RawPoint& x, const RawPoint& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+
+    nextTouching.clear();
+    events.clear();
+    size_t i = 0;
+    while (i < rawPoints.size()) {
+        size_t j = i;
+        float nearest = rawPoints[i].distance;
+        while (j < rawPoints.size() && rawPoints[j].key == rawPoints[i].key) {
+            nearest = std::min(nearest, rawPoints[j].distance);
+            ++j;
+        }
+        const RawPoint& first = rawPoints[i];
+        const bool was = std::binary_search(touching.begin(), touching.end(), PairState{first.key},
+                                            [](const PairState& x, const PairState& y) { return x.key < y.key; });
+        if (was || !first.trigger || nearest < 0.0f) {
+            nextTouching.push_back({first.key});
+            if (!was || !first.trigger) {
+                PendingEvent ev;
+                ev.a = first.a;
+                ev.b = first.b;
+                ev.generationA = first.a->registrations;
+                ev.generationB = first.b->registrations;
+                ev.trigger = first.trigger;
+                ev.enter = !was;
+                ev.firstPoint = static_cast<int>(i);
+                ev.pointCount = static_cast<int>(j - i);
+                const BodyEntry* ba = first.a->entry->body;
+                const BodyEntry* bb = first.b->entry->body;
+                ev.velocityA = ba != nullptr ? ba->preStepVelocity : Vector3::zero();
+                ev.velocityB = bb != nullptr ? bb->preStepVelocity : Vector3::zero();
+                events.push_back(ev);
+            }
+        }
+        i = j;
+    }
+    // Pairs ended by a removal during delivery come out of the new set, which is why it is in
+    // place before any handler runs.
+    touching.swap(nextTouching);
+}
+
+void PhysicsWorld::Impl::DeliverEvents() {
+    for (size_t i = 0; i < events.size(); ++i) {
+        const PendingEvent ev = events[i];
+        const auto paired = [&ev] {
+            return ev.a->entry != nullptr && ev.a->registrations == ev.generationA && ev.b->entry != nullptr &&
+                   ev.b->registrations == ev.generationB;
+        };
+        for (int side = 0; side < 2; ++side) {
+            if (!paired()) {
+                break;
+            }
+            Collider* self = side == 0 ? ev.a : ev.b;
+            Collider* other = side == 0 ? ev.b : ev.a;
+            GameObject* receivers[2] = {&self->gameObject(), nullptr};
+            if (const BodyEntry* own = self->entry->body; own != nullptr && &own->rb->gameObject() != receivers[0]) {
+                receivers[1] = &own->rb->gameObject();
+            }
+            Collision collision;
+            if (!ev.trigger) {
+                contactScratch.clear();
+                for (int k = 0; k < ev.pointCount; ++k) {
+                    const RawPoint& r = rawPoints[static_cast<size_t>(ev.firstPoint + k)];
+                    ContactPoint cp;
+                    cp.point = (r.onA + r.onB) * 0.5f;
+                    cp.normal = side == 0 ? r.normal : -r.normal;
+                    cp.separation = r.distance;
+                    cp.thisCollider = self;
+                    cp.otherCollider = other;
+                    contactScratch.push_back(cp);
+                }
+                collision.collider = other;
+                collision.gameObject = &other->gameObject();
+                collision.transform = &other->transform();
+                collision.rigidbody = other->entry->body != nullptr ? other->entry->body->rb : nullptr;
+                collision.relativeVelocity = side == 0 ? ev.velocityB - ev.velocityA : ev.velocityA - ev.velocityB;
+                collision.contacts = std::span<const ContactPoint>(contactScratch.data(), contactScratch.size());
+            }
+            for (GameObject* g : receivers) {
+                if (g == nullptr) {
+                    continue;
+                }
+                const auto& list = g->components();
+                for (size_t k = 0; k < list.size() && paired(); ++k) {
+                    Component* c = list[k].get();
+                    if (!c->isActiveAndEnabled()) {
+                        continue;
+                    }
+                    if (ev.trigger) {
+                        Engine::Guard(*c, "OnTriggerEnter", [c, other] { c->OnTriggerEnter(*other); });
+                    } else if (ev.enter) {
+                        Engine::Guard(*c, "OnCollisionEnter", [c, &collision] { c->OnCollisionEnter(collision); });
+                    } else {
+                        Engine::Guard(*c, "OnCollisionStay", [c, &collision] { c->OnCollisionStay(collision); });
+                    }
+                }
+            }
+        }
+    }
+}

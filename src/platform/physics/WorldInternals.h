@@ -1,0 +1,198 @@
+#pragma once
+
+// The physics world's insides: Bullet objects and our records of them. Only the physics sources
+// include this header; nothing outside src/platform/physics/ sees a Bullet type.
+
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeGeometry.h"
+#include "platform/physics/WorldPose.h"
+#include "platform/scene/Object.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Collider;
+class GameObject;
+class Rigidbody;
+struct BodyEntry;
+struct ColliderEntry;
+struct RaycastHit;
+
+// What a Bullet object stands for; its user pointer points at one of these.
+struct Participant {
+    enum class Kind { StaticCollider, Trigger, KinematicBody, DynamicBody, EmptyBody };
+    Kind kind = Kind::StaticCollider;
+    BodyEntry* owner = nullptr;         // the body this object is, or the one its collider belongs to
+    const GameObject* object = nullptr;
+    ColliderEntry* collider = nullptr;  // set for a collider's own object
+    BodyEntry* body = nullptr;          // set for a body
+
+    bool IsGhost() const { return collider != nullptr; }
+};
+
+// The sizes a Bullet shape was built for.
+struct ShapeDims {
+    ShapeKind kind = ShapeKind::Box;
+    Vector3 halfExtents;
+    float radius = 0.0f;
+    float halfSegment = 0.0f;
+    int axis = 1;
+    bool operator==(const ShapeDims&) const = default;
+};
+
+// A collider in the world. It is either a member of its body's shape, or it has an object of its
+// own (a "ghost": a static collider, or any trigger) placed from its transform at every sync.
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    std::uint32_t serial = 0;
+    BodyEntry* body = nullptr;  // the body it belongs to (members and triggers alike), or null
+    bool member = false;
+    bool dirty = true;          // which body it belongs to must be worked out again
+    bool trigger = false;       // as of the last resolve
+    LocalShape local;             // as of the last sync
+    WorldPose pose;             // as of the last sync
+    WorldPose fresh;            // read at the start of the current sync
+    ShapeDims dims;
+    std::unique_ptr<btCollisionShape> shape;  // centred on the collider's centre, scaled
+    std::unique_ptr<btCollisionObject> ghost;
+    Participant participant;
+    int awakeSteps = 0;         // steps a moved ghost stays awake for narrowphase
+    bool moved = false;         // a static ghost moved in the current sync
+    // Member: placement in the body's frame at the last rebuild.
+    Vector3 localPosition;
+    Quaternion localRotation;
+};
+
+// A rigid body in the world.
+struct BodyEntry {
+    Rigidbody* rb = nullptr;
+    std::uint32_t serial = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<ColliderEntry*> members;  // by serial; compound child i is members[i]
+    Participant participant;
+    WorldPose pose;  // the object's placement as the world last set or saw it
+    bool rebuild = true;
+    Vector3 preStepVelocity;
+};
+
+// Decides which broadphase pairs go on to narrowphase: anything with a trigger, anything with a
+// dynamic body; never two parts of one body, two colliders of one object, or a body without shape.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner, Scene& scene);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    Scene& scene;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    PairFilter filter;
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;  // in order of entry
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::uint32_t nextColliderSerial = 1;
+    std::uint32_t nextBodySerial = 1;
+    bool structureDirty = false;
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;  // freed once nothing uses them
+
+    // Where the last query sync happened: (frame, physics step, inside a step).
+    long long syncFrame = -1;
+    long long syncStep = -1;
+    bool syncInStep = false;
+
+    // --- structure (WorldStructure.cpp)
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    // Applies pending changes of which collider belongs to which body.
+    void Flush();
+    void Resolve(ColliderEntry& e);
+    void RebuildBody(BodyEntry& b);
+    void PlaceGhost(ColliderEntry& e);
+    void AddGhost(ColliderEntry& e);
+    void RemoveGhost(ColliderEntry& e);
+    // Builds the entry's Bullet shape for this world shape; true when it changed.
+    bool EnsureShape(ColliderEntry& e, const WorldShape& ws);
+    void WakeTouching(const btCollisionObject& object);
+    void ApplyBodySettings(BodyEntry& b);
+    void SetGravityOnBody(BodyEntry& b);
+
+    // --- sync (WorldSync.cpp)
+    void Sync(bool beforeStep);
+    void SyncForQuery();
+    void WriteBack();
+
+    // --- contacts and triggers (WorldEvents.cpp)
+    struct RawPoint {
+        std::uint64_t key = 0;
+        Collider* a = nullptr;  // the side with the lower serial
+        Collider* b = nullptr;
+        bool trigger = false;
+        Vector3 onA;
+        Vector3 onB;
+        Vector3 normal;  // from b toward a
+        float distance = 0.0f;
+        int order = 0;  // as found, so equal keys keep their order without a stable sort's buffer
+    };
+    struct PairState {
+        std::uint64_t key = 0;
+    };
+    struct PendingEvent {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        std::uint32_t generationA = 0;
+        std::uint32_t generationB = 0;
+        bool trigger = false;
+        bool enter = false;
+        int firstPoint = 0;
+        int pointCount = 0;
+        Vector3 velocityA;
+        Vector3 velocityB;
+    };
+    std::vector<RawPoint> rawPoints;
+    std::vector<PairState> touching;  // by key: pairs touching after the last step
+    std::vector<PairState> nextTouching;
+    std::vector<PendingEvent> events;
+    std::vector<ContactPoint> contactScratch;
+    void GatherEvents();
+    void DeliverEvents();
+    void EndPairsOf(std::uint32_t serial);
+
+    // --- queries (WorldQueries.cpp)
+    std::vector<const Participant*> candidates;
+    std::vector<Collider*> overlapScratch;
+    bool RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                        bool hitTriggers, RaycastHit& hit);
+    void RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      bool hitTriggers, std::vector<RaycastHit>& out);
+    void Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers, std::vector<Collider*>& out);
+
+    // --- pointer (PhysicsWorld.cpp)
+    Ref<Collider> pressed;
+};
+
+// Small conversions between our types and Bullet's.
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// The collider a contact point refers to on one side of a manifold.
+Collider* ColliderAt(const Participant& p, int childIndex);
+// Which participant a Bullet object stands for.
+inline const Participant* ParticipantOf(const btCollisionObject* o) {
+    return o ? static_cast<const Participant*>(o->getUserPointer()) : nullptr;
+}

@@ -1,0 +1,315 @@
+#include "scenes/LevelFlowScene.h"
+
+#include "core/events/EventAggregatorCleaner.h"
+#include "core/services/ServiceLocator.h"
+#include "levelflow/CoinCountUpOnShow.h"
+#include "levelflow/DebugTools.h"
+#include "levelflow/DevMode.h"
+#include "levelflow/GameManager.h"
+#include "levelflow/LevelManager.h"
+#include "levelflow/PlayerInputManager.h"
+#include "levelflow/PlayerManager.h"
+#include "levelflow/PlayerMoney.h"
+#include "levelflow/SceneObjectsManager.h"
+#include "levelflow/StageManager.h"
+#include "levelflow/StartText.h"
+#include "levelflow/StimulationText.h"
+#include "levelflow/UIAnimationManager.h"
+#include "levelflow/UIManager.h"
+#include "levelflow/WinPanelManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/camera/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+
+#include <memory>
+
+namespace {
+
+// Where the panels wait off screen; the feedback effects slide them to 0.
+constexpr float WinPanelHiddenY = -2000.0f;
+constexpr float LosePanelHiddenX = -1200.0f;
+constexpr float StartCaptionSeconds = 1.5f;
+constexpr float PraiseSeconds = 0.8f;
+
+const Color PanelShade{0.05f, 0.08f, 0.12f, 0.75f};
+const Color ButtonGreen{0.25f, 0.7f, 0.3f, 1.0f};
+const Color ButtonOrange{0.95f, 0.6f, 0.2f, 1.0f};
+const Color CoinGold{1.0f, 0.8f, 0.15f, 1.0f};
+
+const Vector2 Centre{0.5f, 0.5f};
+const Vector2 TopLeft{0.0f, 1.0f};
+const Vector2 TopCentre{0.5f, 1.0f};
+const Vector2 TopRight{1.0f, 1.0f};
+
+Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
+               const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize) {
+    GameObject& g = Ui::CreateAnchored(scene, name, parent, anchor, position, size);
+    Text& text = g.AddComponent<Text>();
+    text.text = content;
+    text.fontSize = fontSize;
+    return text;
+}
+
+GameObject& AddStretchedPanel(Scene& scene, Transform& parent, const std::string& name) {
+    GameObject& g = Ui::CreateObject(scene, name, parent);
+    g.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+    return g;
+}
+
+// A clip that scales its object: `keys` are (time, uniform scale).
+std::shared_ptr<const AnimationClip> ScaleClip(const std::string& name, std::vector<std::pair<float, float>> keys) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    std::vector<Vector3Key> scaleKeys;
+    for (const auto& [time, scale] : keys) {
+        scaleKeys.push_back({time, Vector3{scale, scale, 1.0f}});
+    }
+    clip->AddCurve("", ClipProperty::LocalScale, std::move(scaleKeys));
+    return clip;
+}
+
+// Hidden (scale 0) until one of its states plays, and hidden again after it.
+AnimatorState HiddenState() { return {"Hidden", 0.1f, false, ScaleClip("Hidden", {{0.0f, 0.0f}}), ""}; }
+
+// A word that pops in, holds and shrinks away within `length` seconds.
+std::shared_ptr<const AnimationClip> PopClip(const std::string& name, float length) {
+    return ScaleClip(name, {{0.0f, 0.0f}, {length * 0.2f, 1.2f}, {length * 0.35f, 1.0f}, {length * 0.8f, 1.0f},
+                            {length, 0.0f}});
+}
+
+void AddCamera(Scene& scene, LevelFlowHandles& flow) {
+    GameObject& camera = scene.CreateGameObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.transform().SetPosition({0.0f, 6.0f, -10.0f});
+    camera.transform().SetEulerAngles({20.0f, 0.0f, 0.0f});
+    flow.camera = &camera.AddComponent<Camera>();
+    flow.mainCamera = camera;
+}
+
+void AddStartText(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
+    Text& label = AddLabel(scene, canvas, "StartText", "", Centre, {0.0f, 200.0f}, {1000.0f, 220.0f}, 96.0f);
+    GameObject& g = label.gameObject();
+    g.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back(HiddenState());
+    controller->states.push_back({"StartText", StartCaptionSeconds, false, PopClip("StartText", StartCaptionSeconds), ""});
+    controller->defaultState = "Hidden";
+    Animator& animator = g.AddComponent<Animator>(controller);
+    StartText& startText = g.AddComponent<StartText>();
+    startText.text = label;
+    startText.animator = animator;
+    flow.startText = g;
+}
+
+void AddCoins(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
+    GameObject& coins = Ui::CreateAnchored(scene, "Coins", canvas, TopRight, {-40.0f, -40.0f}, {320.0f, 90.0f});
+    GameObject& icon = Ui::CreateAnchored(scene, "CoinIcon", coins.transform(), {0.0f, 0.5f}, {0.0f, 0.0f},
+                                          {80.0f, 80.0f});
+    Image& iconImage = icon.AddComponent<Image>();
+    iconImage.sprite = "circle_coin";
+    iconImage.color = CoinGold;
+    iconImage.raycastTarget = false;
+    Text& money = AddLabel(scene, coins.transform(), "MoneyText", "0", {1.0f, 0.5f}, {0.0f, 0.0f},
+                           {220.0f, 90.0f}, 64.0f);
+    money.alignment = TextAlignment::Right;
+    PlayerMoney& playerMoney = coins.AddComponent<PlayerMoney>();
+    playerMoney.moneyText = money;
+    flow.moneyText = money;
+    flow.playerMoney = playerMoney;
+}
+
+void AddStageRow(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
+    GameObject& row = Ui::CreateAnchored(scene, "StagePanel", canvas, TopCentre, {0.0f, -170.0f}, {900.0f, 100.0f});
+    row.AddComponent<LayoutGroup>().spacing = 24.0f;
+    flow.stagePanel = row;
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back({"Idle", 0.0f, false, nullptr, ""});
+    controller->states.push_back(
+        {"Animate", 0.3f, false, ScaleClip("Animate", {{0.0f, 1.0f}, {0.12f, 1.35f}, {0.3f, 1.0f}}), ""});
+    controller->defaultState = "Idle";
+    controller->transitions.push_back({"Animate", "Animate", ""});
+    flow.stagePrefab = MakePrefab("StageCircle", [controller](GameObject& root) {
+        root.layer = 5;
+        root.AddComponent<RectTransform>().SetAnchoredRect(Centre, {0.0f, 0.0f}, {72.0f, 72.0f});
+        Image& image = root.AddComponent<Image>();
+        image.sprite = StageCircleEmptySprite;
+        image.raycastTarget = false;
+        root.AddComponent<Animator>(controller);
+    });
+}
+
+GameObject& AddMainMenuPanel(Scene& scene, Transform& canvas, const LevelFlowOptions& options,
+                             LevelFlowHandles& flow) {
+    GameObject& panel = AddStretchedPanel(scene, canvas, "MainMenuPanel");
+    AddLabel(scene, panel.transform(), "Title", options.title, TopCentre, {0.0f, -380.0f}, {1000.0f, 160.0f}, 110.0f);
+    flow.consentSlot = AddStretchedPanel(scene, panel.transform(), "ConsentSlot");
+    flow.mainMenuPanel = panel;
+    return panel;
+}
+
+GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
+    GameObject& panel = AddStretchedPanel(scene, canvas, "LosePanel");
+    panel.GetComponent<RectTransform>()->SetAnchoredPosition({LosePanelHiddenX, 0.0f});
+    Image& shade = panel.AddComponent<Image>();
+    shade.color = PanelShade;
+    AddLabel(scene, panel.transform(), "LoseTitle", "Level failed", Centre, {0.0f, 300.0f}, {1000.0f, 160.0f}, 100.0f);
+    const Ref<UIManager> manager = ui;
+    AddFlowButton(scene, panel.transform(), "RestartButton", "Try again", Centre, {0.0f, -250.0f}, {560.0f, 170.0f},
+                  [manager] { manager->RestartGame(); });
+    panel.SetActive(false);
+    flow.losePanel = panel;
+    return panel;
+}
+
+GameObject& AddWinPanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
+    GameObject& panel = AddStretchedPanel(scene, canvas, "WinPanel");
+    panel.GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, WinPanelHiddenY});
+    Image& shade = panel.AddComponent<Image>();
+    shade.color = PanelShade;
+    Text& levelText =
+        AddLabel(scene, panel.transform(), "LevelText", "", Centre, {0.0f, 420.0f}, {1000.0f, 160.0f}, 110.0f);
+    AddLabel(scene, panel.transform(), "WinTitle", "Complete!", Centre, {0.0f, 260.0f}, {1000.0f, 140.0f}, 90.0f);
+    const Ref<UIManager> manager = ui;
+    AddFlowButton(scene, panel.transform(), "NextButton", "Next", Centre, {0.0f, -200.0f}, {560.0f, 170.0f},
+                  [manager] { manager->LoadNextLevel(); });
+    AddFlowButton(scene, panel.transform(), "RestartButton", "Play again", Centre, {0.0f, -420.0f},
+                  {460.0f, 130.0f}, [manager] { manager->RestartGame(); })
+        .GetComponent<Image>()
+        ->color = ButtonOrange;
+    panel.AddComponent<WinPanelManager>().levelText = levelText;
+    panel.AddComponent<CoinCountUpOnShow>().playerMoney = flow.playerMoney;
+    panel.SetActive(false);
+    flow.winPanel = panel;
+    return panel;
+}
+
+GameObject& AddConfetti(Scene& scene, Transform& canvas) {
+    GameObject& g = Ui::CreateAnchored(scene, "Confetti", canvas, TopCentre, {0.0f, -60.0f}, {10.0f, 10.0f});
+    ParticleSystem& particles = g.AddComponent<ParticleSystem>();
+    particles.simulationSpace = ParticleSpace::Canvas;
+    particles.palette = {{0.95f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.8f, 0.35f, 1.0f}, {0.3f, 0.5f, 0.95f, 1.0f},
+                         {1.0f, 0.85f, 0.2f, 1.0f}, {0.85f, 0.4f, 0.9f, 1.0f}};
+    particles.startSize = 18.0f;
+    particles.startSpeed = 700.0f;
+    particles.startLifetime = 2.5f;
+    particles.duration = 2.5f;
+    particles.burstCount = 150;
+    particles.gravityModifier = 0.6f;
+    particles.coneAngle = 70.0f;
+    particles.playOnAwake = true;
+    g.SetActive(false);
+    return g;
+}
+
+GameObject& AddFireworks(Scene& scene, Transform& canvas) {
+    GameObject& g = Ui::CreateAnchored(scene, "Fireworks", canvas, Centre, {0.0f, 450.0f}, {10.0f, 10.0f});
+    ParticleSystem& particles = g.AddComponent<ParticleSystem>();
+    particles.simulationSpace = ParticleSpace::Canvas;
+    particles.palette = {{1.0f, 0.9f, 0.3f, 1.0f}, {1.0f, 0.5f, 0.2f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    particles.startSize = 14.0f;
+    particles.startSpeed = 500.0f;
+    particles.startLifetime = 0.8f;
+    particles.duration = 0.8f;
+    particles.burstCount = 90;
+    particles.gravityModifier = 0.3f;
+    particles.coneAngle = 180.0f;
+    particles.playOnAwake = true;
+    particles.randomSeed = 7;
+    g.SetActive(false);
+    return g;
+}
+
+GameObject& AddPraiseLabel(Scene& scene, Transform& canvas) {
+    Text& label = AddLabel(scene, canvas, "StimulText", "", Centre, {0.0f, 450.0f}, {900.0f, 200.0f}, 120.0f);
+    label.color = Color{1.0f, 0.85f, 0.2f, 1.0f};
+    GameObject& g = label.gameObject();
+    g.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    StimulAnimations animations;
+    animations.GoodAnimStateClip = PopClip("Good", PraiseSeconds);
+    animations.PerfectAnimStateClip = PopClip("Perfect", PraiseSeconds);
+    animations.InsaneAnimStateClip = PopClip("Insane", PraiseSeconds);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back(HiddenState());
+    for (const auto& clip :
+         {animations.GoodAnimStateClip, animations.PerfectAnimStateClip, animations.InsaneAnimStateClip}) {
+        controller->states.push_back({clip->name, PraiseSeconds, false, clip, ""});
+    }
+    controller->defaultState = "Hidden";
+    g.AddComponent<Animator>(controller);
+    g.AddComponent<StimulationText>().animations = animations;
+    return g;
+}
+
+}  // namespace
+
+GameObject& AddFlowButton(Scene& scene, Transform& parent, const std::string& name, const std::string& label,
+                          const Vector2& anchor, const Vector2& position, const Vector2& size,
+                          std::function<void()> onClick) {
+    GameObject& g = Ui::CreateAnchored(scene, name, parent, anchor, position, size);
+    Image& image = g.AddComponent<Image>();
+    image.color = ButtonGreen;
+    Button& button = g.AddComponent<Button>();
+    button.targetGraphic = image;
+    button.AddListener(std::move(onClick));
+    AddLabel(scene, g.transform(), "Label", label, Centre, {0.0f, 0.0f}, size, 64.0f);
+    return g;
+}
+
+LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
+    LevelFlowHandles flow;
+
+    scene.CreateGameObject("EventAggregatorCleaner").AddComponent<EventAggregatorCleaner>();
+    scene.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
+    AddCamera(scene, flow);
+
+    // UIManager comes before UIAnimationManager: a panel is switched on before its slide starts.
+    UIManager& ui = scene.CreateGameObject("UIManager").AddComponent<UIManager>();
+    flow.uiManager = ui;
+    flow.levelManager = &scene.CreateGameObject("LevelManager").AddComponent<LevelManager>();
+    scene.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
+    scene.CreateGameObject("PlayerInputManager").AddComponent<PlayerInputManager>();
+    scene.CreateGameObject("GameManager").AddComponent<GameManager>().startText = options.caption;
+    SceneObjectsManager& objects = scene.CreateGameObject("SceneObjectsManager").AddComponent<SceneObjectsManager>();
+    flow.sceneObjects = objects;
+    scene.CreateGameObject("UIAnimationManager").AddComponent<UIAnimationManager>();
+    if (DevMode::Enabled()) {
+        scene.CreateGameObject("DebugTools").AddComponent<DebugTools>();
+    }
+
+    GameObject& canvas = Ui::CreateCanvas(scene, "Canvas");
+    flow.canvas = canvas;
+    Transform& root = canvas.transform();
+    ui.scoreText = &AddLabel(scene, root, "ScoreText", "", TopLeft, {40.0f, -40.0f}, {320.0f, 90.0f}, 64.0f);
+    flow.scoreText = ui.scoreText;
+    AddCoins(scene, root, flow);
+    if (options.stageCircles) {
+        AddStageRow(scene, root, flow);
+    }
+    AddStartText(scene, root, flow);
+    ui.mainMenuPanel = AddMainMenuPanel(scene, root, options, flow);
+    ui.losePanel = AddLosePanel(scene, root, ui, flow);
+    ui.winPanel = AddWinPanel(scene, root, ui, flow);
+
+    flow.confettiVFX = AddConfetti(scene, root);
+    flow.fireworkVFX = AddFireworks(scene, root);
+    flow.stimulText = AddPraiseLabel(scene, root);
+    objects.startText = flow.startText;
+    objects.confettiVFX = flow.confettiVFX;
+    objects.fireworkVFX = flow.fireworkVFX;
+    objects.stimulText = flow.stimulText;
+    return flow;
+}
+
+void SetUpStageCircles(StageManager& manager, const LevelFlowHandles& flow) {
+    manager.stagePanel = flow.stagePanel;
+    manager.stagePrefab = flow.stagePrefab;
+    manager.stageCurrent = StageCircleCurrentSprite;
+    manager.stageComplete = StageCircleCompleteSprite;
+}

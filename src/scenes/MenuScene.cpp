@@ -1,0 +1,41 @@
+#include "core/events/EventAggregatorCleaner.h"
+#include "core/services/ServiceLocator.h"
+#include "levelflow/MainMenu.h"
+#include "platform/camera/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+#include "scenes/LevelFlowScene.h"
+#include "scenes/SceneBuilders.h"
+
+void BuildMenuScene(Scene& scene) {
+    scene.CreateGameObject("EventAggregatorCleaner").AddComponent<EventAggregatorCleaner>();
+    scene.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
+    GameObject& camera = scene.CreateGameObject("Main Camera");
+    camera.tag = "MainCamera";
+    camera.transform().SetPosition({0.0f, 1.0f, -10.0f});
+    camera.AddComponent<Camera>();
+
+    const Ref<MainMenu> menu = scene.CreateGameObject("MainMenu").AddComponent<MainMenu>();
+
+    GameObject& canvas = Ui::CreateCanvas(scene, "Canvas");
+    GameObject& panel = Ui::CreateObject(scene, "MainMenuPanel", canvas.transform());
+    panel.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+    GameObject& title = Ui::CreateAnchored(scene, "Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -360.0f},
+                                           {1000.0f, 200.0f});
+    Text& titleText = title.AddComponent<Text>();
+    titleText.text = "Homestead Arcade";
+    titleText.fontSize = 110.0f;
+
+    const Vector2 centre{0.5f, 0.5f};
+    const Vector2 size{620.0f, 180.0f};
+    AddFlowButton(scene, panel.transform(), "WoodCut", "Wood Cut", centre, {0.0f, 260.0f}, size,
+                  [menu] { menu->LoadWoodCut(); });
+    AddFlowButton(scene, panel.transform(), "SheepShave", "Sheep Shave", centre, {0.0f, 20.0f}, size,
+                  [menu] { menu->LoadSheepShave(); });
+    AddFlowButton(scene, panel.transform(), "DropIt", "Drop It", centre, {0.0f, -220.0f}, size,
+                  [menu] { menu->LoadDropit(); });
+
+    GameObject& consentSlot = Ui::CreateObject(scene, "ConsentSlot", panel.transform());
+    consentSlot.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+}

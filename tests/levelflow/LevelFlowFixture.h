@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/events/EventAggregator.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Scene.h"
+#include "scenes/LevelFlowScene.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// Counts the parameterless publishes of one event type from the moment it subscribes.
+template <class Event>
+struct PublishCounter {
+    int count = 0;
+    double lastTime = -1.0;
+    void Heard() {
+        ++count;
+        lastTime = Engine::Current().time().time;
+    }
+    void Listen() { EventAggregation::EventAggregator::Subscribe<Event>(this, &PublishCounter::Heard); }
+};
+
+// An engine with a fresh in-memory store and a quiet log, and helpers to run it.
+class LevelFlowFixture : public ::testing::Test {
+protected:
+    LevelFlowFixture() { LogSinks::SetStderr(false); }
+
+    // A scene holding only the level flow.
+    void AddFlowScene(const std::string& name, const std::string& caption = "Go!") {
+        engine.AddScene(name, [caption](Scene& s) {
+            LevelFlowOptions options;
+            options.caption = caption;
+            AddLevelFlow(s, options);
+        });
+    }
+
+    Scene& scene() { return engine.scene(); }
+    GameObject* Find(const std::string& name) { return scene().Find(name); }
+    double Now() { return engine.time().time; }
+
+    // Whole frames until `seconds` of game time have passed.
+    void Run(double seconds) { engine.RunFor(seconds); }
+    // Frames until `done` holds (checked after each frame); false when `maxSeconds` ran out.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
+        const double end = Now() + maxSeconds;
+        while (Now() < end) {
+            engine.Step();
+            if (done()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // One frame in which `key` goes down, and the next in which it comes up.
+    void PressKey(KeyCode key) {
+        engine.input().KeyDown(key);
+        engine.Step();
+        engine.input().KeyUp(key);
+        engine.Step();
+    }
+
+    ScopedPlayerPrefs prefs;
+    LogCapture log;
+    Engine engine;
+};
