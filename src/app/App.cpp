@@ -190,6 +190,11 @@ int RunGame(const CommandLine& line) {
     DevMode::Set(options.headless || options.dev);
 #endif
     RegisterGameBots();
+    // From here on the game itself logs: its registry announces every service at warning level,
+    // which would bury the one line per level. Warnings stay in --log, and --verbose shows them.
+    if (!options.verbose) {
+        LogSinks::SetStderrLevel(LogLevel::Error);
+    }
     engine.LoadSceneNow(options.startSceneIndex);
 
     if (options.headless) {

@@ -75,6 +75,9 @@ void RunSession::DriveBot() {
     }
     // A faulty bot must not end the run: it stops playing, the game goes on, the log says why.
     try {
+        if (adCloser.Think(engine, engine.input())) {
+            return;
+        }
         bot->Think(engine, engine.input());
     } catch (const std::exception& e) {
         Debug::LogError(Format("Autoplay bot of scene {0} stopped: {1}", {engine.scene().name(), e.what()}));

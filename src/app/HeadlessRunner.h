@@ -2,6 +2,7 @@
 
 #include "app/RunOptions.h"
 #include "app/SceneWatch.h"
+#include "bots/AdCloser.h"
 #include "bots/Bot.h"
 #include "platform/input/InputScript.h"
 #include "platform/loop/Engine.h"
@@ -50,6 +51,7 @@ private:
     SceneWatch watch;
     std::optional<InputScriptPlayer> script;
     std::unique_ptr<Bot> bot;
+    AdCloser adCloser;  // a player closes the advertisement before playing on
     long long botGeneration = 0;
     long long lastCountedGeneration = 0;
     int levelsEnded = 0;

@@ -1,5 +1,7 @@
 #include "scenes/LevelFlowScene.h"
 
+#include "scenes/AdsScene.h"
+
 #include "core/events/EventAggregatorCleaner.h"
 #include "core/services/ServiceLocator.h"
 #include "levelflow/CoinCountUpOnShow.h"
@@ -304,6 +306,10 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
     objects.confettiVFX = flow.confettiVFX;
     objects.fireworkVFX = flow.fireworkVFX;
     objects.stimulText = flow.stimulText;
+    // Every game scene counts its level ends for the interstitial and asks for consent once.
+    if (options.ads) {
+        AddAdsToScene(scene, flow.consentSlot->transform());
+    }
     return flow;
 }
 

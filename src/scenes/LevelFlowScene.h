@@ -24,6 +24,9 @@ struct LevelFlowOptions {
     std::string title;
     // A row of stage circles at the top of the screen, for the game's own stage manager.
     bool stageCircles = false;
+    // The interstitial handler and the consent panel (every game scene has them; tests of the
+    // flow alone may leave them out).
+    bool ads = true;
 };
 
 // The pieces of the level flow a game builder goes on with. Object names (bots find buttons by

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/BuildOrder.h"
 
+#include "bots/AdCloser.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,7 +54,12 @@ TEST_F(GenericBotTest, PlaysFromTheMenuThroughTheFourGamesInACircle) {
     const int listener = LevelReport::AddListener([&](const std::string& scene, bool won) {
         levels.push_back(scene + (won ? " won" : " lost"));
     });
-    const int hook = engine.AddFrameStartHook([&] { bot->Think(engine, engine.input()); });
+    AdCloser closer;
+    const int hook = engine.AddFrameStartHook([&] {
+        if (!closer.Think(engine, engine.input())) {
+            bot->Think(engine, engine.input());
+        }
+    });
     const int captions = engine.AddFrameEndHook([&] {
         GameObject* caption = engine.scene().Find("LevelText");
         if (caption == nullptr) {

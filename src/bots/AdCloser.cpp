@@ -1,0 +1,111 @@
+#include "bots/AdCloser.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+#include <string_view>
+
+namespace {
+constexpr std::string_view CloseButtonName = "AdCloseButton";
+constexpr std::string_view ConsentPanelName = "AdConsentPanel";
+constexpr std::string_view ConsentAnswerName = "NonPersonalizedAdsButton";
+
+GameObject* FindActiveBelow(Transform& root, std::string_view name) {
+    for (Transform* child : root.children()) {
+        GameObject& g = child->gameObject();
+        if (!g.activeInHierarchy()) {
+            continue;
+        }
+        if (g.name == name) {
+            return &g;
+        }
+        if (GameObject* found = FindActiveBelow(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool OnScreen(const Vector2& p) {
+    return p.x >= 0.0f && p.x <= static_cast<float>(Screen::width()) && p.y >= 0.0f &&
+           p.y <= static_cast<float>(Screen::height());
+}
+
+// The centre of `button` when a tap there reaches it: shown, on screen, nothing over it.
+std::optional<Vector2> TapPoint(const Scene& scene, const GameObject& button) {
+    const RectTransform* rect = button.GetComponent<RectTransform>();
+    const Button* target = button.GetComponent<Button>();
+    if (rect == nullptr || target == nullptr || !target->interactable) {
+        return std::nullopt;
+    }
+    const Vector2 centre = rect->GetCanvasRect().center();
+    if (!OnScreen(centre) || scene.ui().ButtonAt(centre) != target) {
+        return std::nullopt;
+    }
+    return centre;
+}
+}  // namespace
+
+bool AdCloser::Tap(InputState& input, const Vector2& point) {
+    if (input.pointerHeld) {
+        // Someone else's press is still down; a press now would only move it.
+        input.PointerUp();
+        return true;
+    }
+    input.PointerDown(point.x, point.y);
+    releasePending = true;
+    return true;
+}
+
+bool AdCloser::Think(Engine& engine, InputState& input) {
+    if (releasePending) {
+        input.PointerUp();
+        releasePending = false;
+        return true;
+    }
+    if (!engine.HasScene()) {
+        return false;
+    }
+    Scene& scene = engine.scene();
+
+    if (Canvas* overlay = scene.ui().TopBlockingCanvas()) {
+        lastConsentRect.reset();
+        GameObject* close = FindActiveBelow(overlay->transform(), CloseButtonName);
+        if (close != nullptr) {
+            if (const std::optional<Vector2> point = TapPoint(scene, *close)) {
+                return Tap(input, *point);
+            }
+        }
+        // Still counting down: nothing beneath can be played anyway.
+        return true;
+    }
+
+    GameObject* panel = scene.Find(ConsentPanelName);
+    GameObject* answer = panel != nullptr ? FindActiveBelow(panel->transform(), ConsentAnswerName) : nullptr;
+    const RectTransform* rect = answer != nullptr ? answer->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        lastConsentRect.reset();
+        return false;
+    }
+    const Rect now = rect->GetCanvasRect();
+    const bool steady = lastConsentRect && *lastConsentRect == now;
+    lastConsentRect = now;
+    if (!steady) {
+        return false;
+    }
+    if (const std::optional<Vector2> point = TapPoint(scene, *answer)) {
+        lastConsentRect.reset();
+        return Tap(input, *point);
+    }
+    return false;
+}
+
+bool CloseAdIfShown(Engine& engine, InputState& input) {
+    static AdCloser closer;
+    return closer.Think(engine, input);
+}

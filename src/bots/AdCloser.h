@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/loop/Engine.h"
+#include "platform/ui/Rect.h"
+
+#include <optional>
+
+// What a player does about ads, for the autoplay bots: while an advertisement covers the screen,
+// wait for its close button and tap it; while the consent question is on screen, tap its
+// non-personalised answer. Taps are a press, then a release on the next frame. Think returns
+// true for every frame it claims (an ad is up, or a tap of its own is under way): the game's bot
+// then does nothing that frame. It reads only what is on screen, like the game's bots.
+struct AdCloser {
+    bool Think(Engine& engine, InputState& input);
+
+private:
+    bool Tap(InputState& input, const Vector2& point);
+    bool releasePending = false;
+    // The consent panel slides away with the main menu: tap it only once it stands still.
+    std::optional<Rect> lastConsentRect;
+};
+
+// One AdCloser for the whole process, for callers that keep none of their own.
+bool CloseAdIfShown(Engine& engine, InputState& input);

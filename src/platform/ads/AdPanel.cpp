@@ -1,0 +1,115 @@
+#include "platform/ads/AdPanel.h"
+
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/loop/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+
+#include <cmath>
+
+namespace {
+const Color Backdrop{0.02f, 0.02f, 0.05f, 0.96f};
+const Color Creative{0.98f, 0.75f, 0.2f, 1.0f};
+const Color CloseGrey{0.85f, 0.85f, 0.85f, 1.0f};
+const Vector2 Centre{0.5f, 0.5f};
+const Vector2 TopCentre{0.5f, 1.0f};
+const Vector2 TopRight{1.0f, 1.0f};
+
+Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
+               const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize) {
+    GameObject& g = Ui::CreateAnchored(scene, name, parent, anchor, position, size);
+    Text& text = g.AddComponent<Text>();
+    text.text = content;
+    text.fontSize = fontSize;
+    return text;
+}
+
+std::string CountdownText(double remaining) {
+    return "Close in " + std::to_string(static_cast<int>(std::ceil(remaining)));
+}
+}  // namespace
+
+AdPanel& AdPanel::Open(Scene& scene, const std::shared_ptr<InterstitialAd>& shownAd, float closeDelaySeconds) {
+    AdPanel* made = nullptr;
+    const std::string unit = shownAd ? shownAd->AdUnitId() : std::string();
+    const Prefab prefab{ObjectName, [&](GameObject& root) {
+        root.layer = 5;
+        root.AddComponent<RectTransform>().SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+        Canvas& canvas = root.AddComponent<Canvas>();
+        canvas.sortingOrder = SortingOrder;
+        canvas.blocksGameInput = true;
+        // Full screen and a raycast target: nothing drawn beneath can be pressed.
+        root.AddComponent<Image>().color = Backdrop;
+        Transform& top = root.transform();
+
+        AddLabel(scene, top, "AdLabel", "Advertisement", TopCentre, {0.0f, -60.0f}, {600.0f, 80.0f}, 44.0f);
+        GameObject& creative = Ui::CreateAnchored(scene, "AdCreative", top, Centre, {0.0f, 0.0f}, {900.0f, 1300.0f});
+        creative.AddComponent<Image>().color = Creative;
+        AddLabel(scene, creative.transform(), "AdHeadline", "Homestead Arcade", Centre, {0.0f, 200.0f},
+                 {860.0f, 160.0f}, 96.0f)
+            .color = Color::black();
+        AddLabel(scene, creative.transform(), "AdUnit", unit, Centre, {0.0f, -500.0f}, {860.0f, 60.0f}, 28.0f).color =
+            Color::black();
+        Text& counter = AddLabel(scene, top, "AdCountdown", CountdownText(closeDelaySeconds), TopRight,
+                                 {-40.0f, -50.0f}, {300.0f, 90.0f}, 40.0f);
+
+        GameObject& close = Ui::CreateAnchored(scene, CloseButtonName, top, TopRight, {-40.0f, -40.0f}, {140.0f, 140.0f});
+        Image& closeImage = close.AddComponent<Image>();
+        closeImage.color = CloseGrey;
+        Button& button = close.AddComponent<Button>();
+        button.targetGraphic = closeImage;
+        AddLabel(scene, close.transform(), "Label", "X", Centre, {0.0f, 0.0f}, {140.0f, 140.0f}, 80.0f).color =
+            Color::black();
+        close.SetActive(false);
+
+        AdPanel& panel = root.AddComponent<AdPanel>();
+        panel.ad = shownAd;
+        panel.shownAt = Time::realtimeAsDouble();
+        panel.closeDelay = closeDelaySeconds;
+        panel.closeButton = close;
+        panel.countdown = counter;
+        const Ref<AdPanel> self = panel;
+        button.AddListener([self] {
+            if (self) {
+                self->Close();
+            }
+        });
+        made = &panel;
+    }};
+    scene.Instantiate(prefab);
+    return *made;
+}
+
+void AdPanel::Update() {
+    if (closed || !closeButton || closeButton->activeSelf()) {
+        return;
+    }
+    const double remaining = static_cast<double>(closeDelay) - (Time::realtimeAsDouble() - shownAt);
+    if (remaining > 0.0) {
+        if (countdown) {
+            countdown->text = CountdownText(remaining);
+        }
+        return;
+    }
+    if (countdown) {
+        countdown->text.clear();
+    }
+    closeButton->SetActive(true);
+}
+
+void AdPanel::Close() {
+    if (closed) {
+        return;
+    }
+    closed = true;
+    AdNetwork::ReportClosed(ad);
+    scene().Destroy(gameObject());
+}
+
+bool AdPanel::closeButtonShown() const { return closeButton && closeButton->activeInHierarchy(); }

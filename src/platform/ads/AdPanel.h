@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+#include <memory>
+#include <string>
+
+class GameObject;
+class InterstitialAd;
+class Scene;
+class Text;
+
+// The advertisement on screen: a canvas over everything (sortingOrder AdPanel::SortingOrder,
+// blocksGameInput) so the game beneath sees no pointer input while it is up. Its close button,
+// "AdCloseButton", appears once the countdown of real seconds has run out; a tap on it closes
+// the panel and reports the close to the network.
+class AdPanel : public Component {
+public:
+    static constexpr int SortingOrder = 30000;
+    static constexpr const char* ObjectName = "AdPanel";
+    static constexpr const char* CloseButtonName = "AdCloseButton";
+
+    // Builds the panel in `scene` for `ad`, its countdown starting now.
+    static AdPanel& Open(Scene& scene, const std::shared_ptr<InterstitialAd>& ad, float closeDelaySeconds);
+
+    void Update() override;
+    // What the close button does; a second call does nothing.
+    void Close();
+
+    bool closeButtonShown() const;
+    std::string TypeName() const override { return "AdPanel"; }
+
+private:
+    std::weak_ptr<InterstitialAd> ad;
+    double shownAt = 0.0;
+    float closeDelay = 0.0f;
+    bool closed = false;
+    Ref<GameObject> closeButton;
+    Ref<Text> countdown;
+};

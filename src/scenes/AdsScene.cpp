@@ -1,0 +1,58 @@
+#include "scenes/AdsScene.h"
+
+#include "ads/AdConsent.h"
+#include "ads/GoogleAdmobHandler.h"
+#include "platform/ads/AdNetworkPump.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+#include "scenes/LevelFlowScene.h"
+
+namespace {
+const Color ConsentShade{0.08f, 0.1f, 0.16f, 0.94f};
+const Color DeclineBlue{0.3f, 0.5f, 0.85f, 1.0f};
+const Vector2 Centre{0.5f, 0.5f};
+const Vector2 BottomCentre{0.5f, 0.0f};
+
+Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
+               const Vector2& position, const Vector2& size, float fontSize) {
+    GameObject& g = Ui::CreateAnchored(scene, name, parent, Centre, position, size);
+    Text& text = g.AddComponent<Text>();
+    text.text = content;
+    text.fontSize = fontSize;
+    return text;
+}
+
+GameObject& AddConsentPanel(Scene& scene, Transform& slot, AdsSceneHandles& handles) {
+    GameObject& panel = Ui::CreateAnchored(scene, "AdConsentPanel", slot, BottomCentre, {0.0f, 120.0f}, {980.0f, 760.0f});
+    panel.AddComponent<Image>().color = ConsentShade;
+    AddLabel(scene, panel.transform(), "ConsentQuestion", "May we show you ads picked for you?", {0.0f, 250.0f},
+             {920.0f, 120.0f}, 52.0f);
+    AddLabel(scene, panel.transform(), "ConsentNote", "You can play either way; this only changes which ads you see.",
+             {0.0f, 150.0f}, {920.0f, 80.0f}, 32.0f);
+    AdConsent& consent = panel.AddComponent<AdConsent>();
+    const Ref<AdConsent> answer = consent;
+    AddFlowButton(scene, panel.transform(), "PersonalizedAdsButton", "Personalised ads", Centre, {0.0f, -20.0f},
+                  {760.0f, 150.0f}, [answer] { answer->SaveAdConsent(true); });
+    AddFlowButton(scene, panel.transform(), "NonPersonalizedAdsButton", "Non-personalised ads", Centre,
+                  {0.0f, -220.0f}, {760.0f, 150.0f}, [answer] { answer->SaveAdConsent(false); })
+        .GetComponent<Image>()
+        ->color = DeclineBlue;
+    handles.consent = consent;
+    handles.consentPanel = panel;
+    return panel;
+}
+}  // namespace
+
+AdsSceneHandles AddAdsToScene(Scene& scene, Transform& consentSlot, const AdsSceneSettings& settings) {
+    AdsSceneHandles handles;
+    GoogleAdmobHandler& handler = scene.CreateGameObject("GoogleAdmobHandler").AddComponent<GoogleAdmobHandler>();
+    handler.adShowPeriod = settings.adShowPeriod;
+    handler.publishingApp = settings.publishingApp;
+    handles.handler = handler;
+    scene.CreateGameObject("AdNetwork").AddComponent<AdNetworkPump>();
+    AddConsentPanel(scene, consentSlot, handles);
+    return handles;
+}

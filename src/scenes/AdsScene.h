@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ads/GoogleDataHolder.h"
+#include "platform/scene/Object.h"
+
+class AdConsent;
+class GameObject;
+class GoogleAdmobHandler;
+class Scene;
+class Transform;
+
+// How a scene shows ads.
+struct AdsSceneSettings {
+    // Level ends that pass without an ad before one is shown.
+    int adShowPeriod = 2;
+    // The app's own ad identifiers instead of the network's test unit; HOMESTEAD_ADS_MODE=publish
+    // turns it on for a build (see GoogleDataHolder.h).
+    bool publishingApp = AdmobSettings().publishingApp;
+};
+
+// Object names (bots find them by name): "GoogleAdmobHandler", "AdNetwork", and under the
+// consent slot "AdConsentPanel" with "PersonalizedAdsButton" and "NonPersonalizedAdsButton".
+struct AdsSceneHandles {
+    Ref<GoogleAdmobHandler> handler;
+    Ref<AdConsent> consent;
+    Ref<GameObject> consentPanel;
+};
+
+// Interstitials between levels and the consent question for a scene: the ad handler, the ad
+// network's pump, and the consent panel with its two buttons under `consentSlot` (the main menu
+// panel's "ConsentSlot", LevelFlowHandles::consentSlot). Call it after AddLevelFlow, so the win
+// and lose panels are up before an ad covers them.
+AdsSceneHandles AddAdsToScene(Scene& scene, Transform& consentSlot, const AdsSceneSettings& settings = {});

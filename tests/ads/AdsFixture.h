@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ads/GoogleAdmobHandler.h"
+#include "ads/GoogleDataHolder.h"
+#include "bots/AdCloser.h"
+#include "core/events/EventAggregator.h"
+#include "core/events/EventAggregatorCleaner.h"
+#include "core/events/Events.h"
+#include "core/services/ServiceLocator.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/device/DeviceId.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiObjects.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/AdsScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+inline const std::string TestDevice = "00112233445566778899aabbccddeeff";
+inline const std::string AppUnit = "ca-app-pub-1111111111111111/2222222222";
+inline const std::string AppId = "ca-app-pub-1111111111111111~3333333333";
+
+// A network with a fixed latency and no failures, the app's IDs configured, a known device id,
+// a fresh in-memory store and a quiet log. The scene "Ads" holds the bus reset, the registry, a
+// canvas with a consent slot, and whatever AddAdsToScene puts there with `adsSettings`.
+class AdsFixture : public ::testing::Test {
+protected:
+    AdsFixture() : savedNetwork(AdNetwork::Settings()), savedAdmob(AdmobSettings()) {
+        LogSinks::SetStderr(false);
+        AdNetwork::Settings() = AdNetworkSettings{};
+        AdNetwork::Settings().loadLatencySeconds = 0.5f;
+        AdNetwork::Reset();
+        AdmobSettings() = AdmobConfiguration{AppId, AppUnit, false};
+        SetDeviceIdForTests(TestDevice);
+        adsSettings.publishingApp = false;
+        engine.AddScene("Ads", [this](Scene& s) { BuildScene(s); });
+    }
+    ~AdsFixture() override {
+        AdNetwork::Settings() = savedNetwork;
+        AdNetwork::Reset();
+        AdmobSettings() = savedAdmob;
+        SetDeviceIdForTests("");
+    }
+
+    void BuildScene(Scene& s) {
+        s.CreateGameObject("EventAggregatorCleaner").AddComponent<EventAggregatorCleaner>();
+        s.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
+        GameObject& canvas = Ui::CreateCanvas(s, "Canvas");
+        GameObject& slot = Ui::CreateObject(s, "ConsentSlot", canvas.transform());
+        slot.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+        ads = AddAdsToScene(s, slot.transform(), adsSettings);
+    }
+
+    void LoadAdsScene() { engine.LoadSceneNow("Ads"); }
+
+    static void LevelEnd() { EventAggregation::EventAggregator::Publish<OnFinish>(); }
+    bool AdOnScreen() { return engine.scene().ui().TopBlockingCanvas() != nullptr; }
+    static size_t Requests() { return AdNetwork::Requests().size(); }
+    int Failures() const { return log.Count("Ad network: load for unit " + AppUnit + " failed: No fill"); }
+    static int StoredCount() { return PlayerPrefs::GetInt("ShowedAdCount", -1); }
+    static std::string CountLine(int count) {
+        return "<color=yellow> ShowedAdCount == " + std::to_string(count) + " </color>";
+    }
+
+    // Lets a closer tap the ad away; false when it is still up after `maxSeconds`.
+    bool CloseAd(double maxSeconds = 5.0) {
+        AdCloser closer;
+        const int hook = engine.AddFrameStartHook([&] { closer.Think(engine, engine.input()); });
+        const double end = engine.time().time + maxSeconds;
+        while (AdOnScreen() && engine.time().time < end) {
+            engine.Step();
+        }
+        engine.RemoveFrameStartHook(hook);
+        return !AdOnScreen();
+    }
+
+    AdsSceneSettings adsSettings;
+    AdsSceneHandles ads;
+    ScopedPlayerPrefs prefs;
+    LogCapture log;
+    Engine engine;
+
+private:
+    AdNetworkSettings savedNetwork;
+    AdmobConfiguration savedAdmob;
+};
