@@ -87,6 +87,16 @@ struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet keeps the swept ("predictive") contacts of fast bodies in the dispatcher until the start
+// of the next step, pointing at both objects but owned by no pair, so removing a body does not
+// clear them. Anything that walks the manifolds after a removal would then follow a freed body:
+// removals drop them first. They are only used inside the step that made them.
+class GameDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void DropPredictiveContacts() { releasePredictiveContacts(); }
+};
+
 struct PhysicsWorld::Impl {
     explicit Impl(PhysicsWorld& owner, Scene& scene);
     ~Impl();
@@ -97,7 +107,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    GameDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // in order of entry

@@ -354,6 +354,7 @@ void PhysicsWorld::Impl::RemoveGhost(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
+    world.DropPredictiveContacts();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -395,6 +396,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     if (b.body && b.body->isInWorld()) {
         linear = FromBt(b.body->getLinearVelocity());
         angular = FromBt(b.body->getAngularVelocity());
+        world.DropPredictiveContacts();
         world.removeRigidBody(b.body.get());
     }
     if (rb.kinematic) {

@@ -86,6 +86,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             e.pose = p;
             if (EnsureShape(e, MakeWorldShape(local, p.position, p.rotation, p.scale))) {
                 // A new shape needs new pairs; the pairs we track carry on.
+                world.DropPredictiveContacts();
                 world.removeCollisionObject(&ghost);
                 ghost.setCollisionShape(e.shape.get());
                 PlaceGhost(e);

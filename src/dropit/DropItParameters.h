@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// Balancing of the fruit game.
+class DropItParameters : public Component {
+public:
+    // Catches that win a level: one stage circle each.
+    static constexpr int ScoreToWin = 8;
+
+    std::string TypeName() const override { return "DropItParameters"; }
+};

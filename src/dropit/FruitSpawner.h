@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/events/IEventSubscriber.h"
+#include "core/services/Service.h"
+#include "platform/loop/Routine.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Transform.h"
+
+class ObjectPool;
+
+// Puts a random fruit at the spawn point when the level starts and after every throw, until the
+// level is won.
+class FruitSpawner : public Service, public EventAggregation::IEventSubscriber {
+public:
+    // The pause between the start or a throw and the next fruit.
+    static constexpr float SpawnDelay = 0.3f;
+
+    void RegisterService() override;
+    void OnEnable() override;
+    void CacheNecessaryService();
+    void SubscribeToNecessaryEvents() override;
+
+    Routine SpawnFruit();
+    void GameOver();
+
+    // Set in the scene.
+    Ref<Transform> spawnPoint;
+
+    bool isGameStarted = true;
+
+    std::string TypeName() const override { return "FruitSpawner"; }
+
+private:
+    void StartSpawning();
+    void Spawn();
+
+    Ref<ObjectPool> objectPool;
+};
