@@ -7,15 +7,32 @@
 
 #include <cmath>
 
+namespace {
+bool IsMain(const Camera& c) {
+    return c.gameObject().CompareTag("MainCamera") && c.enabled() && c.gameObject().activeInHierarchy();
+}
+}  // namespace
+
 Camera* Camera::main() {
     if (!Engine::HasCurrent() || !Engine::Current().HasScene()) {
         return nullptr;
     }
-    for (Camera* c : Engine::Current().scene().FindObjectsOfType<Camera>()) {
-        if (c->gameObject().CompareTag("MainCamera") && c->enabled()) {
+    // Games ask every frame; walking the whole scene each time costs more than their own work.
+    // The last answer stands while it is still the loaded scene's active main camera.
+    static Ref<Camera> cached;
+    static long long cachedLoad = -1;
+    const Engine& engine = Engine::Current();
+    if (Camera* c = cached.Get(); c != nullptr && cachedLoad == engine.SceneLoadCount() && IsMain(*c)) {
+        return c;
+    }
+    for (Camera* c : engine.scene().FindObjectsOfType<Camera>()) {
+        if (IsMain(*c)) {
+            cached = c;
+            cachedLoad = engine.SceneLoadCount();
             return c;
         }
     }
+    cached.Reset();
     return nullptr;
 }
 

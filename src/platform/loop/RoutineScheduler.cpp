@@ -117,6 +117,12 @@ void RoutineScheduler::Resume(size_t index) {
     Arm(e);
 }
 
+namespace {
+// Waits are given in float seconds (0.1f is 0.10000000149): a microsecond of slack keeps a wait of
+// 0.1 s from running one frame long at 60 frames a second, and is far below any frame time.
+constexpr double WaitSlack = 1e-6;
+}  // namespace
+
 bool RoutineScheduler::Due(const Entry& e, RoutineWait phase) const {
     if (e.dead || !e.handle || e.running) {
         return false;
@@ -126,9 +132,9 @@ bool RoutineScheduler::Due(const Entry& e, RoutineWait phase) const {
         case RoutineWait::Frame:
             return phase == RoutineWait::Frame && clock.frame > e.startFrame;
         case RoutineWait::GameSeconds:
-            return phase == RoutineWait::Frame && clock.frame > e.startFrame && clock.time >= e.resumeAt - 1e-9;
+            return phase == RoutineWait::Frame && clock.frame > e.startFrame && clock.time >= e.resumeAt - WaitSlack;
         case RoutineWait::RealSeconds:
-            return phase == RoutineWait::Frame && clock.frame > e.startFrame && clock.realTime >= e.resumeAt - 1e-9;
+            return phase == RoutineWait::Frame && clock.frame > e.startFrame && clock.realTime >= e.resumeAt - WaitSlack;
         case RoutineWait::Until:
             return phase == RoutineWait::Frame && clock.frame > e.startFrame && p.until && p.until();
         case RoutineWait::FixedStep:

@@ -107,6 +107,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     if (a->owner != nullptr && a->owner == b->owner) {
         return false;
     }
+    if (a->object != nullptr && b->object != nullptr && Physics::GetIgnoreLayerCollision(a->object->layer, b->object->layer)) {
+        return false;
+    }
     if (a->IsGhost() && b->IsGhost() && a->object == b->object) {
         return false;
     }

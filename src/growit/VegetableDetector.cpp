@@ -1,0 +1,46 @@
+#include "growit/VegetableDetector.h"
+
+#include "growit/AllVegetables.h"
+#include "growit/VegetableController.h"
+#include "platform/animation/Tween.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+
+void VegetableDetector::OnCollisionEnter(const Collision& collision) {
+    GameObject* other = collision.gameObject;
+    // A vegetable swallowed a moment ago by a neighbouring basket must not count twice.
+    if (other == nullptr || !other->activeInHierarchy()) {
+        return;
+    }
+    VegetableController* vegetable = other->GetComponent<VegetableController>();
+    if (vegetable == nullptr) {
+        return;
+    }
+    if (vegetable->vegetableType != vegetableToAbsorb) {
+        ThrowOut(*other);
+        return;
+    }
+    Debug::Log("<color=red>Absorb!</color>");
+    other->SetActive(false);
+    AllVegetables::IncreaseGrowedVegCount();
+    StartRoutine(AnimateIncreaseScale());
+}
+
+void VegetableDetector::ThrowOut(GameObject& vegetable) {
+    Debug::Log("<color=red>ThrowOut</color>");
+    if (Rigidbody* body = vegetable.GetComponent<Rigidbody>()) {
+        body->AddForce(ThrowDirection * throwForce, ForceMode::Impulse);
+    }
+}
+
+Routine VegetableDetector::AnimateIncreaseScale() {
+    if (!parent) {
+        co_return;
+    }
+    Tweens::Scale(parent->transform(), PulseScale, animationDuration);
+    co_await WaitForSeconds{animationDuration};
+    if (parent) {
+        Tweens::Scale(parent->transform(), RestScale, animationDuration);
+    }
+}

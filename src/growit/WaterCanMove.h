@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/services/ServiceRequester.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+class Camera;
+class GrowUIManager;
+
+// While the pointer is held, the can jumps to the ground point under it, always at height 2.
+// Where the pointer is over no ground, the can stays put.
+class WaterCanMove : public Component, public ServiceRequester {
+public:
+    static constexpr float CanHeight = 2.0f;
+
+    void OnEnable() override;
+    void Update() override;
+    void CacheNecessaryService() override;
+
+    // Set in the scene.
+    LayerMask groundLayer;
+    Ref<Camera> camera;
+    bool canMove = false;
+
+    std::string TypeName() const override { return "WaterCanMove"; }
+
+private:
+    Ref<GrowUIManager> growUIManager;
+};

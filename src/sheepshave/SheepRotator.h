@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+// Turns a sheep slowly on the spot about the world's up axis, so that wool under a machine held
+// still keeps coming past it.
+class SheepRotator : public Component {
+public:
+    void Update() override;
+
+    // Radians per second; fixed for every sheep.
+    float RotateSpeed() const { return rotateSpeed; }
+
+    std::string TypeName() const override { return "SheepRotator"; }
+
+private:
+    float rotateSpeed = 0.6f;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "levelflow/StageManager.h"
+
+// The sheep game's stage-circle manager. Nothing in the game scores on it: the sheep of a level
+// are counted by SheepShaveStageBar instead.
+class SheepShaveStageManager : public StageManager {
+public:
+    std::string TypeName() const override { return "SheepShaveStageManager"; }
+};

@@ -1,0 +1,80 @@
+#include "sheepshave/SheepTemplate.h"
+
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/shape/MeshShape.h"
+#include "sheepshave/Fleece.h"
+#include "sheepshave/Shave.h"
+#include "sheepshave/SheepRotator.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+const Color Skin{0.93f, 0.76f, 0.72f, 1.0f};
+const Color Face{0.22f, 0.19f, 0.18f, 1.0f};
+const Color WoolWhite{0.97f, 0.97f, 0.94f, 1.0f};
+const Color WoolCream{0.95f, 0.93f, 0.86f, 1.0f};
+
+// Drawn a little larger than its collider, so the pieces close up into one fleece.
+constexpr float WoolDrawnDiameter = 0.25f;
+
+void AddPieceParts(GameObject& piece, const Color& color, float drawnDiameter) {
+    piece.tag = "Wool";
+    piece.layer = LayerMask::NameToLayer("Wool");
+    piece.AddComponent<SphereCollider>().radius = SheepBody::WoolRadius;
+    piece.AddComponent<MeshShape>(MeshShape::Kind::Sphere, color, Vector3::one() * drawnDiameter);
+}
+
+void AddBodyLook(GameObject& root) {
+    const float c = SheepBody::CentreHeight;
+    root.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Skin, Vector3::one() * (SheepBody::SkinRadius * 2.0f),
+                                 Vector3{0.0f, c, 0.0f});
+    root.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Face, Vector3{0.5f, 0.55f, 0.5f},
+                                 Vector3{0.8f, c + 0.22f, 0.0f});
+    for (const float side : {-1.0f, 1.0f}) {
+        root.AddComponent<MeshShape>(MeshShape::Kind::Box, Face, Vector3{0.1f, 0.08f, 0.22f},
+                                     Vector3{0.78f, c + 0.48f, side * 0.26f});
+        for (const float end : {-1.0f, 1.0f}) {
+            root.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, Face, Vector3{0.17f, 0.55f, 0.17f},
+                                         Vector3{end * 0.38f, 0.275f, side * 0.3f});
+        }
+    }
+}
+}  // namespace
+
+PrefabRef MakeSheepPrefab(const SheepTemplateOptions& options) {
+    FleeceShape fleece;
+    fleece.centre = {0.0f, SheepBody::CentreHeight, 0.0f};
+    fleece.radius = SheepBody::SkinRadius + SheepBody::WoolLift;
+    // Worked out once; every sheep of the level wears the same fleece.
+    auto spots = std::make_shared<const std::vector<Vector3>>(LayFleece(fleece, options.woolPieces));
+    const bool turns = options.turns;
+    return MakePrefab("Sheep", [spots, turns](GameObject& root) {
+        root.layer = LayerMask::NameToLayer("Sheep");
+        SphereCollider& body = root.AddComponent<SphereCollider>();
+        body.center = {0.0f, SheepBody::CentreHeight, 0.0f};
+        body.radius = SheepBody::SkinRadius;
+        root.AddComponent<Shave>();
+        if (turns) {
+            root.AddComponent<SheepRotator>();
+        }
+        AddBodyLook(root);
+        Scene& scene = root.scene();
+        for (size_t i = 0; i < spots->size(); ++i) {
+            GameObject& piece = scene.CreateGameObject("Wool", &root.transform());
+            piece.transform().SetLocalPosition((*spots)[i]);
+            // A fixed pattern of sizes and two shades, so the fleece looks tufted without drawing
+            // on the game's random numbers.
+            const float size = WoolDrawnDiameter * (0.9f + 0.05f * static_cast<float>(i % 4));
+            AddPieceParts(piece, i % 3 == 0 ? WoolCream : WoolWhite, size);
+        }
+    });
+}
+
+PrefabRef MakeWoolPiecePrefab() {
+    return MakePrefab("Wool", [](GameObject& root) { AddPieceParts(root, WoolWhite, WoolDrawnDiameter); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/pool/PooledObject.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+// A pooled damage pop-up. Its animation ends with the event "Deactivate", which sends it back to
+// its pool.
+class DamageText : public Component {
+public:
+    void Awake() override;
+    void OnAnimationEvent(const std::string& eventName) override;
+
+    void SetUpDamageText(const std::string& text, const Color& color);
+    void Deactivate();
+
+    const Ref<PooledObject>& PoolComponent() const { return poolComponent; }
+    const Ref<Text>& Label() const { return damageText; }
+
+    std::string TypeName() const override { return "DamageText"; }
+
+private:
+    void FindParts();
+
+    Ref<PooledObject> poolComponent;
+    Ref<Text> damageText;
+};

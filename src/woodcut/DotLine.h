@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/events/IEventBase.h"
+#include "core/events/IEventSubscriber.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+#include <vector>
+
+// The guide line over the live chop trigger: a row of dots laid along the cut that crawl from
+// one end of it to the other. It must be active at the scene's start; the events move and show it.
+class DotLine : public Component, public EventAggregation::IEventSubscriber {
+public:
+    void SubscribeToNecessaryEvents() override;
+    void OnEnable() override;
+    void Update() override;
+
+    // Every dot is hidden (a disk is finished).
+    void DeactivateDots();
+
+    const Vector3& CutStart() const { return start; }
+    const Vector3& CutEnd() const { return end; }
+
+    // Set in the scene: the pool of dots, and the distance between neighbours.
+    std::vector<Ref<GameObject>> dots;
+    float stepBtwnDots = 0.0f;
+
+    std::string TypeName() const override { return "DotLine"; }
+
+private:
+    void JumpToNextTrigger(EventAggregation::IEventBase* eventBase);
+
+    Vector3 start;
+    Vector3 end;
+};

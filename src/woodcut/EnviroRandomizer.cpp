@@ -1,0 +1,5 @@
+#include "woodcut/EnviroRandomizer.h"
+
+#include "woodcut/RandomTemplate.h"
+
+void EnviroRandomizer::Awake() { InstantiateRandomTemplate(scene(), DecorationsPrefabs); }

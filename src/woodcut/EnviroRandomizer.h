@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Prefab.h"
+
+#include <vector>
+
+// When created, places a copy of one random decoration template where the template puts it.
+class EnviroRandomizer : public Component {
+public:
+    void Awake() override;
+
+    // Set in the scene.
+    std::vector<PrefabRef> DecorationsPrefabs;
+
+    std::string TypeName() const override { return "EnviroRandomizer"; }
+};

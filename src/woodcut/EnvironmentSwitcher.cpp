@@ -1,0 +1,8 @@
+#include "woodcut/EnvironmentSwitcher.h"
+
+#include "woodcut/RandomTemplate.h"
+
+void EnvironmentSwitcher::Awake() {
+    InstantiateRandomTemplate(scene(), TreesPrefabs);
+    InstantiateRandomTemplate(scene(), DecorationsPrefabs);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/ParticleSystem.h"
+
+// The chips that fly where a chop trigger is cut, set in the scene.
+struct HitParticle {
+    Ref<ParticleSystem> particleSystem;
+    Color color = Color::white();
+
+    void SetColor() const;
+    // Moves the system's object to `position` and plays it.
+    void Play(const Vector3& position) const;
+};

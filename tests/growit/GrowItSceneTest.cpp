@@ -1,0 +1,137 @@
+#include "bots/GrowItBot.h"
+#include "core/pool/ObjectPool.h"
+#include "growit/AllVegetables.h"
+#include "growit/DragController.h"
+#include "growit/GrowProgressBar.h"
+#include "growit/RidgeController.h"
+#include "growit/VegetableController.h"
+#include "growit/VegetableDetector.h"
+#include "growit/WaterCanManager.h"
+#include "platform/log/Debug.h"
+#include "platform/loop/Engine.h"
+#include "platform/loop/LevelReport.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/shape/MeshShape.h"
+#include "scenes/BuildOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+class GrowItSceneTest : public ::testing::Test {
+protected:
+    GrowItSceneTest() {
+        LogSinks::SetStderr(false);
+        RegisterGameScenes(engine);
+    }
+
+    Scene& scene() { return engine.scene(); }
+
+    ScopedPlayerPrefs prefs;
+    LogCapture log;
+    Engine engine;
+};
+
+TEST_F(GrowItSceneTest, TheGardenHasItsRidgesBasketsWallsCanAndTemplates) {
+    ASSERT_EQ(engine.BuildIndexOf("GrowIt"), 3);
+    Random::InitState(1);
+    ASSERT_TRUE(engine.LoadSceneNow("GrowIt"));
+    engine.Step();
+
+    const AllVegetables* garden = scene().FindObjectOfType<AllVegetables>();
+    ASSERT_NE(garden, nullptr);
+    const auto ridges = garden->GetComponentsInChildren<RidgeController>();
+    EXPECT_GE(ridges.size(), 6u);
+    EXPECT_EQ(scene().FindObjectsOfType<VegetableController>().size(), ridges.size()) << "one per ridge";
+    EXPECT_FLOAT_EQ(scene().FindObjectOfType<GrowProgressBar>()->MaxValue(), static_cast<float>(ridges.size()));
+
+    // One basket per kind, each with a pulsing parent and the colour of its vegetables.
+    const auto templates = Resources::LoadAll(RidgeController::VegetablesFolder);
+    ASSERT_EQ(templates.size(), 4u);
+    std::set<VegetableType> kinds;
+    for (const VegetableDetector* detector : scene().FindObjectsOfType<VegetableDetector>()) {
+        kinds.insert(detector->vegetableToAbsorb);
+        EXPECT_TRUE(detector->parent);
+        EXPECT_NE(detector->GetComponent<MeshShape>(), nullptr);
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+    for (const PrefabRef& vegetable : templates) {
+        SCOPED_TRACE(vegetable->name);
+        GameObject& copy = scene().Instantiate(*vegetable, {0.0f, 1.0f, -14.0f}, Quaternion::identity());
+        const VegetableController* controller = copy.GetComponent<VegetableController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_NE(copy.GetComponent<DragController>(), nullptr);
+        EXPECT_NE(copy.GetComponent<Rigidbody>(), nullptr);
+        EXPECT_NE(copy.GetComponent<Collider>(), nullptr);
+        kinds.erase(controller->vegetableType);
+        const MeshShape* look = copy.GetComponent<MeshShape>();
+        ASSERT_NE(look, nullptr);
+        bool matched = false;
+        for (const VegetableDetector* detector : scene().FindObjectsOfType<VegetableDetector>()) {
+            if (detector->vegetableToAbsorb == controller->vegetableType) {
+                matched = detector->GetComponent<MeshShape>()->color == look->color;
+            }
+        }
+        EXPECT_TRUE(matched) << "the basket wears the vegetable's colour";
+        scene().Destroy(copy);
+    }
+    EXPECT_TRUE(kinds.empty()) << "one template per kind";
+
+    int walls = 0;
+    for (const Collider* c : scene().FindObjectsOfType<Collider>()) {
+        walls += c->gameObject().name == VegetableController::WallName ? 1 : 0;
+    }
+    EXPECT_GE(walls, 4);
+    const WaterCanManager* can = scene().FindObjectOfType<WaterCanManager>();
+    ASSERT_NE(can, nullptr);
+    EXPECT_TRUE(can->spawnPoint);
+    const ObjectPool* pool = scene().FindObjectOfType<ObjectPool>();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->pools.size(), 1u);
+    EXPECT_EQ(pool->pools.front().poolTag, "Water");
+}
+
+TEST_F(GrowItSceneTest, TheBotWinsByDraggingEveryVegetableIntoItsBasket) {
+    // Twenty gardens in a row in one run; now and then an advertisement comes up between them.
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        log.Clear();
+        Random::InitState(static_cast<std::uint64_t>(seed));
+        std::unique_ptr<Bot> bot = MakeGrowItBot();
+        std::string ended;
+        const int listener =
+            LevelReport::AddListener([&](const std::string& name, bool won) { ended = name + (won ? " won" : " lost"); });
+        const int hook = engine.AddFrameStartHook([&] { bot->Think(engine, engine.input()); });
+        ASSERT_TRUE(engine.LoadSceneNow("GrowIt"));
+        const int ridges = static_cast<int>(scene().FindObjectsOfType<RidgeController>().size());
+        const double start = engine.time().time;
+        while (ended.empty() && engine.time().time - start < 120.0) {
+            engine.Step();
+        }
+        // Let the bot tap "Next", which loads the next game by build index.
+        const double afterWin = engine.time().time;
+        while (scene().name() == "GrowIt" && engine.time().time - afterWin < 5.0) {
+            engine.Step();
+        }
+        engine.RemoveFrameStartHook(hook);
+        LevelReport::RemoveListener(listener);
+        engine.input().Clear();
+
+        EXPECT_EQ(ended, "GrowIt won");
+        EXPECT_EQ(log.Count("<color=red>Absorb!</color>"), ridges);
+        EXPECT_GE(log.Count("<color=red>MouseDown</color>"), ridges);
+        EXPECT_EQ(log.Count("Finish was triggered in GrowProgressBar with CurrentProgress() == 1"), 1);
+        EXPECT_EQ(scene().name(), engine.SceneNameAt(0)) << "the next button goes round to the first game";
+        EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
+    }
+}
+
+}  // namespace
