@@ -1,3 +1,4 @@
+#include "bots/SteadyTap.h"
 #include "bots/DropItBot.h"
 
 #include "platform/camera/Camera.h"
@@ -153,8 +154,7 @@ private:
         thrown.Reset();
         thrownAt = -1.0e9;
         aimedFruit.Reset();
-        lastRect.reset();
-        lastButton.clear();
+        tap.Reset();
     }
 
     bool FruitInFlight(const Scene& scene, double now) const {
@@ -306,24 +306,13 @@ private:
     // Taps the centre of the named active button once it has stopped sliding and is on screen.
     // False when no such button is shown.
     bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
-        GameObject* button = scene.Find(buttonName);
-        RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+        const RectTransform* rect = FindShownButton(scene, buttonName);
         if (rect == nullptr) {
             return false;
         }
-        const Rect now = rect->GetCanvasRect();
-        const bool steady = lastButton == buttonName && lastRect && *lastRect == now;
-        lastButton = buttonName;
-        lastRect = now;
-        const Vector2 centre = now.center();
-        const bool onScreen = centre.x >= 0.0f && centre.x <= static_cast<float>(Screen::width()) &&
-                              centre.y >= 0.0f && centre.y <= static_cast<float>(Screen::height());
-        if (!steady || !onScreen) {
-            return true;
+        if (tap.Try(*rect, input)) {
+            phase = Phase::Tapped;
         }
-        input.PointerDown(centre.x, centre.y);
-        phase = Phase::Tapped;
-        lastRect.reset();
         return true;
     }
 
@@ -333,8 +322,7 @@ private:
     Ref<GameObject> aimedFruit;
     Ref<GameObject> thrown;
     double thrownAt = -1.0e9;
-    std::optional<Rect> lastRect;
-    std::string lastButton;
+    SteadyTap tap;
 };
 
 }  // namespace

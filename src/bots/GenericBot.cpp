@@ -1,3 +1,4 @@
+#include "bots/SteadyTap.h"
 #include "bots/GenericBot.h"
 
 #include "platform/input/Input.h"
@@ -63,31 +64,19 @@ private:
         sceneMarker = roots.empty() ? nullptr : roots.front();
         loadedAt = now;
         pressedWin = false;
-        lastRect.reset();
-        lastButton.clear();
+        tap.Reset();
     }
 
     // Taps the centre of the named active button once it has stopped sliding and is on screen.
     // False when no such button is shown.
     bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
-        GameObject* button = scene.Find(buttonName);
-        RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+        const RectTransform* rect = FindShownButton(scene, buttonName);
         if (rect == nullptr) {
             return false;
         }
-        const Rect now = rect->GetCanvasRect();
-        const bool steady = lastButton == buttonName && lastRect && *lastRect == now;
-        lastButton = buttonName;
-        lastRect = now;
-        const Vector2 centre = now.center();
-        const bool onScreen = centre.x >= 0.0f && centre.x <= static_cast<float>(Screen::width()) &&
-                              centre.y >= 0.0f && centre.y <= static_cast<float>(Screen::height());
-        if (!steady || !onScreen) {
-            return true;
+        if (tap.Try(*rect, input)) {
+            pointerHeld = true;
         }
-        input.PointerDown(centre.x, centre.y);
-        pointerHeld = true;
-        lastRect.reset();
         return true;
     }
 
@@ -96,8 +85,7 @@ private:
     bool pressedWin = false;
     bool keyHeld = false;
     bool pointerHeld = false;
-    std::optional<Rect> lastRect;
-    std::string lastButton;
+    SteadyTap tap;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bots/SteadyTap.h"
 #include "bots/GrowItBot.h"
 
 #include "bots/AdCloser.h"
@@ -111,8 +112,7 @@ private:
         phase = Phase::Choosing;
         vegetable.Reset();
         basket.Reset();
-        lastRect.reset();
-        lastButton.clear();
+        tap.Reset();
         lastTried.Reset();
         camera.Reset();
     }
@@ -230,24 +230,13 @@ private:
     // Taps the centre of the named active button once it has stopped sliding and is on screen.
     // False when no such button is shown.
     bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
-        GameObject* button = scene.Find(buttonName);
-        RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+        const RectTransform* rect = FindShownButton(scene, buttonName);
         if (rect == nullptr) {
             return false;
         }
-        const Rect now = rect->GetCanvasRect();
-        const bool steady = lastButton == buttonName && lastRect && *lastRect == now;
-        lastButton = buttonName;
-        lastRect = now;
-        const Vector2 centre = now.center();
-        const bool onScreen = centre.x >= 0.0f && centre.x <= static_cast<float>(Screen::width()) &&
-                              centre.y >= 0.0f && centre.y <= static_cast<float>(Screen::height());
-        if (!steady || !onScreen) {
-            return true;
+        if (tap.Try(*rect, input)) {
+            tapHeld = true;
         }
-        input.PointerDown(centre.x, centre.y);
-        tapHeld = true;
-        lastRect.reset();
         return true;
     }
 
@@ -265,8 +254,7 @@ private:
     int dragFrames = 0;
     double settleUntil = 0.0;
     bool tapHeld = false;
-    std::optional<Rect> lastRect;
-    std::string lastButton;
+    SteadyTap tap;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bots/SteadyTap.h"
 #include "bots/SheepShaveBot.h"
 
 #include "platform/camera/Camera.h"
@@ -83,8 +84,7 @@ private:
         const auto roots = scene.RootObjects();
         sceneMarker = roots.empty() ? nullptr : roots.front();
         fingerDown = false;
-        lastRect.reset();
-        lastButton = nullptr;
+        tap.Reset();
         winPanel = nullptr;
         losePanel = nullptr;
         // The end-of-level panels sit hidden on the level flow's canvas; look them up once.
@@ -245,22 +245,9 @@ private:
     // Taps the centre of the button once it has stopped sliding and is on screen.
     void TapWhenSteady(GameObject& button, InputState& input) {
         const RectTransform* rect = button.GetComponent<RectTransform>();
-        if (rect == nullptr) {
-            return;
+        if (rect != nullptr && tap.Try(*rect, input)) {
+            tapPending = true;
         }
-        const Rect now = rect->GetCanvasRect();
-        const bool steady = lastButton.Get() == &button && lastRect && *lastRect == now;
-        lastButton = button;
-        lastRect = now;
-        const Vector2 centre = now.center();
-        const bool onScreen = centre.x >= 0.0f && centre.x <= static_cast<float>(Screen::width()) &&
-                              centre.y >= 0.0f && centre.y <= static_cast<float>(Screen::height());
-        if (!steady || !onScreen) {
-            return;
-        }
-        input.PointerDown(centre.x, centre.y);
-        tapPending = true;
-        lastRect.reset();
     }
 
     Ref<GameObject> sceneMarker;  // absent once the scene the bot started in is gone
@@ -276,8 +263,7 @@ private:
     std::vector<Skip> skipped;
     long long frame = 0;
     int restingFrames = 0;
-    std::optional<Rect> lastRect;
-    Ref<GameObject> lastButton;
+    SteadyTap tap;
     Ref<GameObject> winPanel;
     Ref<GameObject> losePanel;
     Ref<Camera> camera;

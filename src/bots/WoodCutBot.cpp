@@ -1,3 +1,4 @@
+#include "bots/SteadyTap.h"
 #include "bots/WoodCutBot.h"
 
 #include "platform/scene/GameObject.h"
@@ -112,7 +113,7 @@ private:
         movingRun = 0;
         stillRun = 0;
         stepPeriod = DefaultStepPeriod;
-        lastRect.reset();
+        tap.Reset();
         seen = {};
     }
 
@@ -198,16 +199,8 @@ private:
         if (rect == nullptr || !rect->gameObject().activeInHierarchy()) {
             return false;
         }
-        const Rect shown = rect->GetCanvasRect();
-        const bool steady = lastRect && *lastRect == shown;
-        lastRect = shown;
-        const Vector2 centre = shown.center();
-        const bool onScreen = centre.x >= 0.0f && centre.x <= static_cast<float>(Screen::width()) && centre.y >= 0.0f &&
-                              centre.y <= static_cast<float>(Screen::height());
-        if (steady && onScreen) {
-            input.PointerDown(centre.x, centre.y);
+        if (tap.Try(*rect, input)) {
             pointerHeld = true;
-            lastRect.reset();
         }
         return true;
     }
@@ -231,7 +224,7 @@ private:
     int movingRun = 0;
     int stillRun = 0;
     int stepPeriod = DefaultStepPeriod;
-    std::optional<Rect> lastRect;
+    SteadyTap tap;
 };
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "bots/SteadyTap.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+bool SteadyTap::Try(const RectTransform& button, InputState& input) {
+    const Rect now = button.GetCanvasRect();
+    const bool steady = lastButton == &button && lastRect && *lastRect == now;
+    lastButton = &button;
+    lastRect = now;
+    const Vector2 centre = now.center();
+    const bool onScreen = centre.x >= 0.0f && centre.x <= static_cast<float>(Screen::width()) && centre.y >= 0.0f &&
+                          centre.y <= static_cast<float>(Screen::height());
+    if (!steady || !onScreen) {
+        return false;
+    }
+    input.PointerDown(centre.x, centre.y);
+    lastRect.reset();
+    return true;
+}
+
+void SteadyTap::Reset() {
+    lastRect.reset();
+    lastButton = nullptr;
+}
+
+RectTransform* FindShownButton(const Scene& scene, const std::string& name) {
+    GameObject* button = scene.Find(name);
+    return button != nullptr ? button->GetComponent<RectTransform>() : nullptr;
+}

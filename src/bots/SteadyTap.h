@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/Rect.h"
+
+#include <optional>
+#include <string>
+
+class InputState;
+class RectTransform;
+class Scene;
+
+// A player taps a panel's button only once it has stopped sliding in and sits on screen; every
+// bot taps the win panel's buttons this way.
+class SteadyTap {
+public:
+    // Presses the pointer on the button's centre when the button stood still since the last look
+    // and is on screen; true when it pressed. The caller releases the pointer on a later frame.
+    bool Try(const RectTransform& button, InputState& input);
+    void Reset();
+
+private:
+    std::optional<Rect> lastRect;
+    const RectTransform* lastButton = nullptr;  // compared only, never followed
+};
+
+// The rectangle of the active object of that name, or null when it is not shown.
+RectTransform* FindShownButton(const Scene& scene, const std::string& name);
