@@ -1,0 +1,116 @@
+#include "render/GameWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string& error) {
+    // Mouse presses must not come back as touches: the input translator treats them as one pointer.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> w(new GameWindow());
+
+    int width = settings.width;
+    int height = settings.height;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h - 40) {
+        // A small screen: shrink the window, still 9:16, so its bottom stays visible.
+        height = std::max(320, usable.h - 40);
+        width = height * 9 / 16;
+    }
+
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Smoothing, where affordable, is the renderer's own offscreen target: the window's
+    // framebuffer stays single-sampled so a screenshot reads it directly.
+    w->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w->window != nullptr) {
+        w->context = SDL_GL_CreateContext(w->window);
+    }
+    if (w->context == nullptr) {
+        error = std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window, 180, 320);
+    if (settings.vsync) {
+        w->syncedSwap = SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 33 is needed";
+        return nullptr;
+    }
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    if (context != nullptr) {
+        SDL_GL_DeleteContext(context);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    // All of SDL, not just video: only a full shutdown lets go of its D-Bus connection.
+    SDL_Quit();
+}
+
+void GameWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window, &width, &height); }
+
+void GameWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window, &width, &height); }
+
+void GameWindow::Swap() { SDL_GL_SwapWindow(window); }
+
+PixelImage GameWindow::ReadBackBuffer() const {
+    PixelImage image;
+    DrawableSize(image.width, image.height);
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<size_t>(image.height));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // OpenGL counts rows from the bottom; pictures from the top.
+    image.rgba.resize(bottomUp.size());
+    for (int y = 0; y < image.height; ++y) {
+        const auto* src = &bottomUp[static_cast<size_t>(image.height - 1 - y) * rowBytes];
+        std::copy(src, src + rowBytes, &image.rgba[static_cast<size_t>(y) * rowBytes]);
+    }
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
+int GameWindow::PreferredSamples() const {
+    if (const char* forced = std::getenv("HOMESTEAD_MSAA"); forced != nullptr && *forced != '\0') {
+        return std::clamp(std::atoi(forced), 0, 16);
+    }
+    return SoftwareRenderer() ? 0 : 4;
+}
+
+bool GameWindow::SoftwareRenderer() const {
+    const std::string name = RendererName();
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (name.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string GameWindow::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr ? name : "unknown";
+}

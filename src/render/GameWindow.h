@@ -1,0 +1,50 @@
+#pragma once
+
+#include "render/Png.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+struct WindowSettings {
+    std::string title = "Homestead Arcade";
+    int width = 540;   // window coordinates; shrunk to fit a smaller display, keeping 9:16
+    int height = 960;
+    bool vsync = true;
+};
+
+// The SDL window and its OpenGL 3.3 core context (through libepoxy), portrait, resizable and
+// high-DPI aware. Owns SDL's video subsystem while it lives; one at a time.
+class GameWindow {
+public:
+    // Null, with `error` set, when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<GameWindow> Open(const WindowSettings& settings, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // In window coordinates, what mouse and touch events are given in.
+    void WindowSize(int& width, int& height) const;
+    // In pixels, what OpenGL draws into (larger than the window size on a high-DPI screen).
+    void DrawableSize(int& width, int& height) const;
+    void Swap();
+    // Whether swapping waits for the display (then the loop needs no pacing of its own).
+    bool vsync() const { return syncedSwap; }
+    // The back buffer as drawn so far (call before Swap), top row first, opaque.
+    PixelImage ReadBackBuffer() const;
+    // What the driver says it is ("llvmpipe (LLVM 15.0.6, 256 bits)").
+    std::string RendererName() const;
+    // Mesa's llvmpipe or softpipe, or another CPU rasteriser: every pixel costs.
+    bool SoftwareRenderer() const;
+    // Multisampling for the renderer: 4 on a GPU, none on a software rasteriser (it would draw
+    // every sample on the CPU); HOMESTEAD_MSAA=N overrides.
+    int PreferredSamples() const;
+
+
+private:
+    GameWindow() = default;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool syncedSwap = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/UiDrawList.h"
+#include "render/FontAtlas.h"
+#include "render/Letterbox.h"
+#include "render/MultisampleTarget.h"
+#include "render/UiGeometry.h"
+#include "render/UiPainter.h"
+#include "render/UiPass.h"
+#include "render/WorldDrawList.h"
+#include "render/WorldPass.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Scene;
+
+// Draws one frame of a scene into the current OpenGL context's default framebuffer: bars around
+// the letterboxed 9:16 screen, the world through the main camera, then the canvases on top. Reads
+// the scene and changes nothing in it.
+class Renderer {
+public:
+    // Null, with `error` set, when a program does not build or the font is missing. With
+    // `samples` above 1 the frame is drawn multisampled and resolved onto the window.
+    static std::unique_ptr<Renderer> Create(std::string& error, int samples = 0);
+    ~Renderer();
+
+    // `scene` may be null (nothing loaded): only the background is drawn.
+    void DrawFrame(const Scene* scene, int drawableWidth, int drawableHeight);
+
+    struct Stats {
+        int meshInstances = 0;
+        int particles = 0;
+        int uiQuads = 0;
+    };
+    const Stats& lastFrame() const { return stats; }
+
+private:
+    explicit Renderer(int samples) : multisample(samples) {}
+
+    std::unique_ptr<FontAtlas> font;
+    std::unique_ptr<UiPainter> painter;
+    std::unique_ptr<WorldPass> world;
+    std::unique_ptr<UiPass> ui;
+    MultisampleTarget multisample;
+    WorldDrawList worldList;
+    std::vector<UiDrawItem> uiItems;
+    UiGeometry uiGeometry;
+    Stats stats;
+};
