@@ -1,5 +1,7 @@
 #include "woodcut/PlayerAxe.h"
 
+#include "platform/ui/Slider.h"
+
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/services/ServiceLocator.h"
@@ -15,6 +17,7 @@ namespace Hashes = GameConstants::WoodCut::AnimatorHashes;
 namespace {
 // The bar's value that puts the axe in the middle of its range.
 constexpr int MiddleValue = 20;
+constexpr float ReferencePower = 40.0f;
 // How quickly the axe closes on its target, per second.
 constexpr float FollowRate = 15.0f;
 constexpr float StrikeSeconds = 1.0f;
@@ -51,10 +54,23 @@ void PlayerAxe::StartChopDisks() {
     treeIsChopped = true;
 }
 
+int PlayerAxe::TrunkValue() const {
+    // The trunk is laid out for the bar of power 40 (values 0..40). An upgraded cutter's bar runs
+    // wider; scaled back to 0..40 the axe sweeps the same trunk at the same pace, where unscaled it
+    // left the trunk for most of the swing and a strong cutter could not finish the disks.
+    const int value = attackBar->CurrentValue();
+    const Slider* slider = attackBar->slider.Get();
+    const float power = slider != nullptr ? slider->maxValue() : ReferencePower;
+    if (power <= ReferencePower) {
+        return value;
+    }
+    return static_cast<int>(static_cast<float>(value) * ReferencePower / power);
+}
+
 Routine PlayerAxe::MoveAxe() {
     while (true) {
         // Whole numbers first: the bar's value is an int, and so is the offset from the middle.
-        position.x = bound * static_cast<float>(attackBar->CurrentValue() - MiddleValue);
+        position.x = bound * static_cast<float>(TrunkValue() - MiddleValue);
         transform().SetPosition(Vector3::Lerp(transform().position(), position, Time::deltaTime() * FollowRate));
         co_await WaitForFixedUpdate{};
     }

@@ -43,6 +43,8 @@ public:
     std::string TypeName() const override { return "PlayerAxe"; }
 
 private:
+    // The bar value the axe follows, brought back to the range of a power-40 bar.
+    int TrunkValue() const;
     void StartChopDisks();
     void Attack();
     Routine MoveAxe();

@@ -35,13 +35,14 @@ public:
     void Start() override { bar->Init(*this); }
     const std::string& name() const override { return gameObject().name; }
     void SetName(const std::string& value) override { gameObject().name = value; }
-    float Power() const override { return 40.0f; }
+    float Power() const override { return power; }
     void SetPower(float) override {}
     AttackBar* GetAttackBar() const override { return bar.Get(); }
     void SetAttackBar(AttackBar* value) override { bar = value; }
     void StartAttack() override {}
 
     Ref<AttackBar> bar;
+    float power = 40.0f;
 };
 
 // Counts the disk phase's events as a listener on the bus would see them.
@@ -90,15 +91,17 @@ protected:
         GameObject& canvas = Ui::CreateCanvas(s, "Canvas");
         GameObject& barObject = Ui::CreateObject(s, "AttackBar", canvas.transform());
         Slider& slider = barObject.AddComponent<Slider>();
-        slider.SetMinValue(-40.0f);
-        slider.SetMaxValue(40.0f);
+        slider.SetMinValue(-power);
+        slider.SetMaxValue(power);
         slider.SetValue(0.0f);
         AttackBar& attackBar = barObject.AddComponent<AttackBar>();
         attackBar.slider = slider;
         attackBar.currentDamage = Ui::CreateObject(s, "CurrentDamage", barObject.transform()).AddComponent<Text>();
         attackBar.maxDamage = Ui::CreateObject(s, "MaxDamage", barObject.transform()).AddComponent<Text>();
         bar = &attackBar;
-        s.CreateGameObject("Cutter").AddComponent<FixedPowerCutter>().bar = &attackBar;
+        FixedPowerCutter& cutter = s.CreateGameObject("Cutter").AddComponent<FixedPowerCutter>();
+        cutter.bar = &attackBar;
+        cutter.power = power;
 
         if (diskPhase) {
             phase = BuildWoodCutDiskPhase(s, WoodCutDiskPhaseInputs{});
@@ -128,6 +131,7 @@ protected:
     }
 
     bool diskPhase = true;
+    float power = 40.0f;  // the cutter's power: the bar runs from -power to +power
     std::function<void(Scene&)> extra;
     LogCapture log;
     Engine engine;

@@ -36,6 +36,22 @@ TEST_F(PlayerAxeTest, TheTargetFollowsTheBarValueAroundTheMiddleOfTheRange) {
     }
 }
 
+// Upgraded power widens the bar, but the axe keeps to the trunk: the value is scaled back to the
+// range of power 40 first, or from about 150 power on the axe only crossed the first cuts at
+// the bar's turning points and the disk phase could not be won.
+TEST_F(PlayerAxeTest, AStrongerCutterStillSweepsTheAxeOverTheSameTrunk) {
+    power = 160.0f;
+    const TargetCase cases[] = {{0.0f, 160, 20.0f}, {160.0f, 0, -20.0f}, {80.0f, 80, 0.0f}, {-120.0f, 40, -10.0f}};
+    for (const TargetCase& c : cases) {
+        Load();
+        Axe().bound = 1.0f;
+        bar->slider->SetValue(c.slider);
+        ASSERT_EQ(bar->CurrentValue(), c.value);
+        EventAggregator::Publish<OnTreeIsChopped>();
+        EXPECT_FLOAT_EQ(Axe().TargetPosition().x, c.targetX) << "bar value " << c.value;
+    }
+}
+
 TEST_F(PlayerAxeTest, TheFallenTreeBringsOutTheAxeAndRollsTheBarAtHalfSpeed) {
     Load();
     Tap();
