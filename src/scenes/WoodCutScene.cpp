@@ -189,8 +189,7 @@ void AddHealthPanel(Scene& scene, Transform& canvas, Hud& hud) {
 void AddForcePanel(Scene& scene, Transform& canvas, Hud& hud) {
     GameObject& panel =
         Ui::CreateAnchored(scene, "ForceIndicator", canvas, BottomCentre, ForceShown, {1000.0f, 420.0f});
-    const float power = PlayerPrefs::HasKey(Keys::PrefsPower) ? PlayerPrefs::GetFloat(Keys::PrefsPower)
-                                                              : GameParameters::PlayerDefaultPower;
+    const float power = StoredPlayerPower();
 
     AddImage(scene, panel.transform(), "ForceBackdrop", Centre, {0.0f, -10.0f}, {1000.0f, 400.0f},
              Color{0.08f, 0.1f, 0.12f, 0.45f});

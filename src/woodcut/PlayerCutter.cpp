@@ -23,6 +23,19 @@ float StoredOr(const std::string& key, float fallback) {
 }
 }  // namespace
 
+float StoredPlayerPower() {
+    const float stored = StoredOr(Keys::PrefsPower, GameParameters::PlayerDefaultPower);
+    // A power that cannot chop (none, below none, or a whole number under the key, which reads
+    // as 0) would be written back and lock the player out of the wood cut for good: such a
+    // save gets the starting power again.
+    if (!(stored > 0.0f)) {
+        Debug::LogWarning("Stored power " + Str(stored) + " cannot chop; starting again from " +
+                          Str(GameParameters::PlayerDefaultPower));
+        return GameParameters::PlayerDefaultPower;
+    }
+    return stored;
+}
+
 void PlayerCutter::RegisterService() { ServiceLocator::Instance().Register<PlayerCutter>(this); }
 
 void PlayerCutter::CacheNecessaryService() { attackBar = ServiceLocator::Instance().Get<AttackBar>(); }
@@ -50,7 +63,7 @@ void PlayerCutter::Update() {
 }
 
 void PlayerCutter::InitPlayerValues() {
-    power = StoredOr(Keys::PrefsPower, GameParameters::PlayerDefaultPower);
+    power = StoredPlayerPower();
     powerCost = StoredOr(Keys::PrefsPowerCost, GameParameters::PlayerDefaultPowerCost);
     bonus = StoredOr(Keys::PrefsBonus, GameParameters::PlayerDefaultBonus);
     bonusCost = StoredOr(Keys::PrefsBonusCost, GameParameters::PlayerDefaultBonusCost);

@@ -78,3 +78,6 @@ private:
     float money = 0.0f;
     Ref<AttackBar> attackBar;
 };
+
+// The cutter's power as the store holds it, or the starting power when the stored one cannot chop.
+float StoredPlayerPower();
