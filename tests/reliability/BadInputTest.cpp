@@ -1,0 +1,227 @@
+#include "app/HomesteadProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#if __has_include("scenes/BuildOrder.h") && __has_include("bots/GenericBot.h")
+#define HOMESTEAD_BAD_INPUT_HAS_GAMES 1
+#endif
+
+// What a user, a script or a damaged disk can hand the `homestead` command, through the binary
+// itself: each is either refused before anything is touched, with one line naming the problem,
+// or survived with a warning, and the player's data is never lost.
+namespace {
+const char* const SaveText = R"({"version": 1, "ints": {"currentLevel": 3}, "floats": {"Money": 157.5}})";
+const char* const LogText = "an earlier run's log\n";
+const std::string SceneList =
+    "the scenes are WoodCut (0), SheepShave (1), DropIt (2), GrowIt (3), Menu (4)";
+
+class BadInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(folder.Root().empty());
+        std::filesystem::create_directory(folder.Path("save"));
+    }
+
+    ProcessRun Run(const std::vector<std::string>& args) { return RunHomesteadBinary(folder, args); }
+
+    // A refusal: status 2, one line on stderr naming the problem, nothing on stdout, and the
+    // save and an earlier log exactly as they were, with nothing added next to the save.
+    void ExpectRefused(const std::vector<std::string>& extra, const std::string& problem, const std::string& context) {
+        WriteWholeFile(prefsPath, SaveText);
+        WriteWholeFile(logPath, LogText);
+        std::vector<std::string> args = {"--headless", "--max-seconds", "1", "--prefs", prefsPath, "--log", logPath};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const ProcessRun run = Run(args);
+        EXPECT_EQ(run.status, 2) << context << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << context;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << context << "\n" << run.err;
+        EXPECT_EQ(run.err, "homestead: " + problem + "\n") << context;
+        EXPECT_EQ(ReadWholeFile(prefsPath), SaveText) << context;
+        EXPECT_EQ(folder.Names(folder.Path("save")), std::set<std::string>{"prefs.json"}) << context;
+        EXPECT_EQ(ReadWholeFile(logPath), LogText) << context;
+    }
+
+    PrefsTestFolder folder;
+    const std::string prefsPath = folder.Path("save/prefs.json");
+    const std::string logPath = folder.Path("run.jsonl");
+};
+}  // namespace
+
+#ifdef HOMESTEAD_BAD_INPUT_HAS_GAMES
+// Names are matched exactly (no case folding, no trimming), an index is plain decimal digits
+// within the build order, and an empty name is no scene either (not a quiet start of the menu).
+// The refusal lists what there is.
+TEST_F(BadInputTest, UnknownScenesAreRefusedWithTheListOfScenes) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+    };
+    const auto unknown = [](const std::string& name) { return "--scene: unknown scene '" + name + "'; " + SceneList; };
+    const auto noIndex = [](const std::string& index) {
+        return "--scene: no scene with build index " + index + "; " + SceneList;
+    };
+    const std::vector<Case> cases = {
+        {{"--scene", "woodcut"}, unknown("woodcut")},
+        {{"--scene", " WoodCut"}, unknown(" WoodCut")},
+        {{"--scene", "WoodCut\t"}, unknown("WoodCut\t")},
+        {{"--scene", "Wood Cut"}, unknown("Wood Cut")},
+        {{"--scene", "-1"}, unknown("-1")},
+        {{"--scene", "+1"}, unknown("+1")},
+        {{"--scene", "1.0"}, unknown("1.0")},
+        {{"--scene", "0x1"}, unknown("0x1")},
+        {{"--scene", "5"}, noIndex("5")},
+        {{"--scene", "4294967296"}, noIndex("4294967296")},
+        {{"--scene", "99999999999999999999999"}, noIndex("99999999999999999999999")},
+        {{"--scene", ""}, "--scene: the value is empty (see homestead --help)"},
+        {{"--scene="}, "--scene: 1 required NAME|INDEX missing (see homestead --help)"},
+    };
+    for (const Case& c : cases) {
+        ExpectRefused(c.args, c.problem, c.args.back());
+    }
+}
+
+// The parser's own table (tests/platform/input) covers every message; here the whole command
+// refuses such a script before it opens the save or the log, naming the file and the line.
+TEST_F(BadInputTest, BrokenInputScriptsAreRefusedBeforeTheGameStarts) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string problem;
+    };
+    const std::vector<Case> cases = {
+        {"bad time", "0.5 pointer down 540 960\nsoon pointer up\n", "input script line 2: bad time 'soon'"},
+        {"NaN time", "nan key down A\n", "input script line 1: time 'nan' is not a finite number"},
+        {"infinite time", "# late\n1e999 key down A\n", "input script line 2: time '1e999' is not a finite number"},
+        {"negative time", "-0.5 pointer up\n", "input script line 1: time '-0.5' is negative"},
+        {"time going back", "2 key down A\n1 key up A\n", "input script line 2: time '1' is earlier than the event before it (2)"},
+        {"infinite X", "1 pointer down inf 960\n", "input script line 1: X 'inf' is not a finite number"},
+        {"NaN Y", "1 pointer move 540 nan\n", "input script line 1: Y 'nan' is not a finite number"},
+        {"left of the window", "1 pointer down -1 960\n", "input script line 1: pointer position -1 960 is off the 1080 x 1920 screen"},
+        {"above the window", "1 pointer move 540 1921\n", "input script line 1: pointer position 540 1921 is off the 1080 x 1920 screen"},
+        {"a NUL byte", std::string("1 pointer up\0\n", 14), "input script line 1: unknown pointer action 'up\\x00' (expected down, move or up)"},
+        {"binary garbage", "\x7f" "ELF\x02\x01\x01\n", "input script line 1: bad time '\\x7fELF\\x02\\x01\\x01'"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string script = folder.Path("script" + std::to_string(n++) + ".txt");
+        WriteWholeFile(script, c.text);
+        ExpectRefused({"--input", script}, script + ": " + c.problem, c.name);
+    }
+}
+
+// A script too big to be a script is refused without reading it (a sparse file: no disk used).
+TEST_F(BadInputTest, AnOversizedInputScriptIsRefusedUnread) {
+    const std::string script = folder.Path("huge.txt");
+    WriteWholeFile(script, "");
+    std::filesystem::resize_file(script, 65ull * 1024 * 1024);
+    WriteWholeFile(prefsPath, SaveText);
+    std::vector<std::string> args = {"--headless", "--prefs", prefsPath, "--input", script};
+    const ProcessRun run = Run(args);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.err.rfind("homestead: cannot read input script " + script + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
+}
+
+// A save that cannot be read: the game starts anyway, moves the file aside untouched, says so on
+// stderr and in the log, and plays a level on a fresh save that records that level.
+TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::vector<Case> cases = {
+        {"truncated", R"({"version": 1, "ints": {"currentLevel": 3}, "floats": {"Mon)"},
+        {"empty", ""},
+        {"only spaces", "  \n\t\n"},
+        {"not JSON", "Money=157.5\ncurrentLevel=3\n"},
+        {"binary", std::string("\x00\x01\xfe\xff\x00 save", 10)},
+        {"wrong shape", R"({"version": 1, "ints": [3, 157.5]})"},
+        {"int as text", R"({"version": 1, "ints": {"currentLevel": "3"}})"},
+        {"float as text", R"({"version": 1, "floats": {"Money": "157.5"}})"},
+        {"NaN", R"({"version": 1, "floats": {"Money": NaN}})"},
+        {"infinity", R"({"version": 1, "floats": {"Money": Infinity}})"},
+        {"overflowing float", R"({"version": 1, "floats": {"Money": -1e999}})"},
+        {"float beyond 32 bits", R"({"version": 1, "floats": {"Money": 1e39}})"},
+        {"int beyond 32 bits", R"({"version": 1, "ints": {"currentLevel": 4294967296}})"},
+        {"huge int", R"({"version": 1, "ints": {"currentLevel": 123456789012345678901234567890}})"},
+        {"hostile nesting", R"({"version": 1, "x": )" + deep + "}"},
+    };
+    const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string dir = folder.Path("case" + std::to_string(n++));
+        const std::string prefs = dir + "/prefs.json";
+        const std::string log = dir + "/run.jsonl";
+        std::filesystem::create_directory(dir);
+        WriteWholeFile(prefs, c.text);
+
+        const ProcessRun run =
+            Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", prefs, "--log", log});
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_TRUE(std::regex_match(run.out, wonLine)) << c.name << "\n" << run.out;
+
+        std::string aside;
+        for (const std::string& name : folder.Names(dir)) {
+            if (name.rfind("prefs.json.corrupt-", 0) == 0) {
+                EXPECT_TRUE(aside.empty()) << c.name << ": one copy is enough";
+                aside = dir + "/" + name;
+            }
+        }
+        ASSERT_FALSE(aside.empty()) << c.name;
+        EXPECT_EQ(ReadWholeFile(aside), c.text) << c.name << ": the player's file is kept as it was";
+        const std::string warning = "Preferences file " + prefs + " is unreadable (";
+        EXPECT_NE(run.err.find("[warning] " + warning), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_NE(run.err.find("moved it to " + aside), std::string::npos) << c.name << "\n" << run.err;
+        const std::string logged = ReadWholeFile(log);
+        EXPECT_NE(logged.find(warning), std::string::npos) << c.name;
+
+        // The fresh save holds the level just played: one first-level reward.
+        const ProcessRun money = Run({"--prefs", prefs, "prefs", "get", "Money"});
+        EXPECT_EQ(money.status, 0) << c.name << "\n" << money.err;
+        EXPECT_EQ(money.out, "15\n") << c.name;
+    }
+}
+
+// Values the file format accepts but a long or edited game can hold at the ends of their
+// ranges: the level is played and won, nothing overflows (the sanitizer build checks), and
+// what cannot be stored is refused with an error while the balance stays as it was.
+TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
+    struct Case {
+        const char* name;
+        std::string save;
+        std::string key;       // checked after the run
+        std::string expected;  // `prefs get KEY`
+        bool errorExpected = false;
+    };
+    const std::vector<Case> cases = {
+        {"level counter at the top", R"({"version":1,"ints":{"currentLevel":2147483647}})", "currentLevel",
+         "2147483647\n"},
+        {"ad count at the top", R"({"version":1,"ints":{"ShowedAdCount":2147483647}})", "ShowedAdCount", "1\n"},
+        {"ad count at the bottom", R"({"version":1,"ints":{"ShowedAdCount":-2147483648}})", "ShowedAdCount",
+         "-2147483646\n"},
+        {"unknown consent answer", R"({"version":1,"ints":{"AdConsent":7}})", "AdConsent", "7\n"},
+        {"infinite reward", R"({"version":1,"floats":{"Money":100,"Bonus":3e38}})", "Money", "100\n", true},
+    };
+    const std::regex twoWon("level 1: WoodCut won at [0-9.]+ s\nlevel 2: SheepShave won at [0-9.]+ s\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string prefs = folder.Path("extreme" + std::to_string(n++) + ".json");
+        WriteWholeFile(prefs, c.save);
+        const ProcessRun run = Run({"--headless", "--scene", "WoodCut", "--autoplay", "--levels", "2", "--prefs", prefs});
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_TRUE(std::regex_match(run.out, twoWon)) << c.name << "\n" << run.out;
+        EXPECT_EQ(run.err.find("[error]") != std::string::npos, c.errorExpected) << c.name << "\n" << run.err;
+        const ProcessRun get = Run({"--prefs", prefs, "prefs", "get", c.key});
+        EXPECT_EQ(get.out, c.expected) << c.name;
+    }
+}
+#endif
