@@ -16,13 +16,10 @@ const Color DeclineBlue{0.3f, 0.5f, 0.85f, 1.0f};
 const Vector2 Centre{0.5f, 0.5f};
 const Vector2 BottomCentre{0.5f, 0.0f};
 
+// Consent texts sit on the panel's centre line.
 Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
                const Vector2& position, const Vector2& size, float fontSize) {
-    GameObject& g = Ui::CreateAnchored(scene, name, parent, Centre, position, size);
-    Text& text = g.AddComponent<Text>();
-    text.text = content;
-    text.fontSize = fontSize;
-    return text;
+    return Ui::CreateLabel(scene, parent, name, content, Centre, position, size, fontSize);
 }
 
 GameObject& AddConsentPanel(Scene& scene, Transform& slot, AdsSceneHandles& handles) {

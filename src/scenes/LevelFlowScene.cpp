@@ -49,14 +49,6 @@ const Vector2 TopLeft{0.0f, 1.0f};
 const Vector2 TopCentre{0.5f, 1.0f};
 const Vector2 TopRight{1.0f, 1.0f};
 
-Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
-               const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize) {
-    GameObject& g = Ui::CreateAnchored(scene, name, parent, anchor, position, size);
-    Text& text = g.AddComponent<Text>();
-    text.text = content;
-    text.fontSize = fontSize;
-    return text;
-}
 
 GameObject& AddStretchedPanel(Scene& scene, Transform& parent, const std::string& name) {
     GameObject& g = Ui::CreateObject(scene, name, parent);
@@ -95,7 +87,7 @@ void AddCamera(Scene& scene, LevelFlowHandles& flow) {
 }
 
 void AddStartText(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
-    Text& label = AddLabel(scene, canvas, "StartText", "", Centre, {0.0f, 200.0f}, {1000.0f, 220.0f}, 96.0f);
+    Text& label = Ui::CreateLabel(scene, canvas, "StartText", "", Centre, {0.0f, 200.0f}, {1000.0f, 220.0f}, 96.0f);
     GameObject& g = label.gameObject();
     g.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
     auto controller = std::make_shared<AnimatorController>();
@@ -117,7 +109,7 @@ void AddCoins(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
     iconImage.sprite = "circle_coin";
     iconImage.color = CoinGold;
     iconImage.raycastTarget = false;
-    Text& money = AddLabel(scene, coins.transform(), "MoneyText", "0", {1.0f, 0.5f}, {0.0f, 0.0f},
+    Text& money = Ui::CreateLabel(scene, coins.transform(), "MoneyText", "0", {1.0f, 0.5f}, {0.0f, 0.0f},
                            {220.0f, 90.0f}, 64.0f);
     money.alignment = TextAlignment::Right;
     PlayerMoney& playerMoney = coins.AddComponent<PlayerMoney>();
@@ -150,7 +142,7 @@ void AddStageRow(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
 GameObject& AddMainMenuPanel(Scene& scene, Transform& canvas, const LevelFlowOptions& options,
                              LevelFlowHandles& flow) {
     GameObject& panel = AddStretchedPanel(scene, canvas, "MainMenuPanel");
-    AddLabel(scene, panel.transform(), "Title", options.title, TopCentre, {0.0f, -380.0f}, {1000.0f, 160.0f}, 110.0f);
+    Ui::CreateLabel(scene, panel.transform(), "Title", options.title, TopCentre, {0.0f, -380.0f}, {1000.0f, 160.0f}, 110.0f);
     flow.consentSlot = AddStretchedPanel(scene, panel.transform(), "ConsentSlot");
     flow.mainMenuPanel = panel;
     return panel;
@@ -161,7 +153,7 @@ GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFl
     panel.GetComponent<RectTransform>()->SetAnchoredPosition({LosePanelHiddenX, 0.0f});
     Image& shade = panel.AddComponent<Image>();
     shade.color = PanelShade;
-    AddLabel(scene, panel.transform(), "LoseTitle", "Level failed", Centre, {0.0f, 300.0f}, {1000.0f, 160.0f}, 100.0f);
+    Ui::CreateLabel(scene, panel.transform(), "LoseTitle", "Level failed", Centre, {0.0f, 300.0f}, {1000.0f, 160.0f}, 100.0f);
     const Ref<UIManager> manager = ui;
     AddFlowButton(scene, panel.transform(), "RestartButton", "Try again", Centre, {0.0f, -250.0f}, {560.0f, 170.0f},
                   [manager] { manager->RestartGame(); });
@@ -176,8 +168,8 @@ GameObject& AddWinPanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlo
     Image& shade = panel.AddComponent<Image>();
     shade.color = PanelShade;
     Text& levelText =
-        AddLabel(scene, panel.transform(), "LevelText", "", Centre, {0.0f, 420.0f}, {1000.0f, 160.0f}, 110.0f);
-    AddLabel(scene, panel.transform(), "WinTitle", "Complete!", Centre, {0.0f, 260.0f}, {1000.0f, 140.0f}, 90.0f);
+        Ui::CreateLabel(scene, panel.transform(), "LevelText", "", Centre, {0.0f, 420.0f}, {1000.0f, 160.0f}, 110.0f);
+    Ui::CreateLabel(scene, panel.transform(), "WinTitle", "Complete!", Centre, {0.0f, 260.0f}, {1000.0f, 140.0f}, 90.0f);
     const Ref<UIManager> manager = ui;
     AddFlowButton(scene, panel.transform(), "NextButton", "Next", Centre, {0.0f, -200.0f}, {560.0f, 170.0f},
                   [manager] { manager->LoadNextLevel(); });
@@ -229,7 +221,7 @@ GameObject& AddFireworks(Scene& scene, Transform& canvas) {
 }
 
 GameObject& AddPraiseLabel(Scene& scene, Transform& canvas) {
-    Text& label = AddLabel(scene, canvas, "StimulText", "", Centre, {0.0f, 450.0f}, {900.0f, 200.0f}, 120.0f);
+    Text& label = Ui::CreateLabel(scene, canvas, "StimulText", "", Centre, {0.0f, 450.0f}, {900.0f, 200.0f}, 120.0f);
     label.color = Color{1.0f, 0.85f, 0.2f, 1.0f};
     GameObject& g = label.gameObject();
     g.transform().SetLocalScale({0.0f, 0.0f, 1.0f});
@@ -260,7 +252,7 @@ GameObject& AddFlowButton(Scene& scene, Transform& parent, const std::string& na
     Button& button = g.AddComponent<Button>();
     button.targetGraphic = image;
     button.AddListener(std::move(onClick));
-    AddLabel(scene, g.transform(), "Label", label, Centre, {0.0f, 0.0f}, size, 64.0f);
+    Ui::CreateLabel(scene, g.transform(), "Label", label, Centre, {0.0f, 0.0f}, size, 64.0f);
     return g;
 }
 
@@ -288,7 +280,7 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
     GameObject& canvas = Ui::CreateCanvas(scene, "Canvas");
     flow.canvas = canvas;
     Transform& root = canvas.transform();
-    ui.scoreText = &AddLabel(scene, root, "ScoreText", "", TopLeft, {40.0f, -40.0f}, {320.0f, 90.0f}, 64.0f);
+    ui.scoreText = &Ui::CreateLabel(scene, root, "ScoreText", "", TopLeft, {40.0f, -40.0f}, {320.0f, 90.0f}, 64.0f);
     flow.scoreText = ui.scoreText;
     AddCoins(scene, root, flow);
     if (options.stageCircles) {

@@ -100,14 +100,6 @@ const Vector2 UpgradePanelPosition{0.0f, -5.0f};
 // in the disk phase the cutter stands behind the log instead of in front of it.
 const Vector3 TrunkPosition{0.0f, 0.5f, -3.5f};
 
-Text& AddText(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
-              const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize) {
-    GameObject& g = Ui::CreateAnchored(scene, name, parent, anchor, position, size);
-    Text& text = g.AddComponent<Text>();
-    text.text = content;
-    text.fontSize = fontSize;
-    return text;
-}
 
 Image& AddImage(Scene& scene, Transform& parent, const std::string& name, const Vector2& anchor,
                 const Vector2& position, const Vector2& size, const Color& color) {
@@ -181,7 +173,7 @@ void AddHealthPanel(Scene& scene, Transform& canvas, Hud& hud) {
     Image& fill = AddImage(scene, panel.transform(), "HealthFill", Centre, {0.0f, 0.0f}, {740.0f, 52.0f},
                            Color{0.85f, 0.2f, 0.15f, 1.0f});
     fill.fillMethod = FillMethod::Horizontal;
-    AddText(scene, panel.transform(), "HpText", "", Centre, {0.0f, 0.0f}, {400.0f, 70.0f}, 52.0f);
+    Ui::CreateLabel(scene, panel.transform(), "HpText", "", Centre, {0.0f, 0.0f}, {400.0f, 70.0f}, 52.0f);
     panel.AddComponent<TreeHealthIndicator>().fillBackground = fill;
     hud.healthPanel = panel.GetComponent<RectTransform>();
 }
@@ -212,11 +204,11 @@ void AddForcePanel(Scene& scene, Transform& canvas, Hud& hud) {
     bar.slider = slider;
     bar.toRoll = false;
     bar.currentDamage =
-        AddText(scene, panel.transform(), "CurrentDamage", "0", Centre, {-330.0f, 60.0f}, {260.0f, 110.0f}, 96.0f);
+        Ui::CreateLabel(scene, panel.transform(), "CurrentDamage", "0", Centre, {-330.0f, 60.0f}, {260.0f, 110.0f}, 96.0f);
     bar.maxDamage =
-        AddText(scene, panel.transform(), "MaxDamage", "", Centre, {330.0f, 60.0f}, {260.0f, 110.0f}, 64.0f);
-    AddText(scene, panel.transform(), "DamageCaption", "hit", Centre, {-330.0f, 150.0f}, {260.0f, 60.0f}, 40.0f);
-    AddText(scene, panel.transform(), "MaxCaption", "max", Centre, {330.0f, 150.0f}, {260.0f, 60.0f}, 40.0f);
+        Ui::CreateLabel(scene, panel.transform(), "MaxDamage", "", Centre, {330.0f, 60.0f}, {260.0f, 110.0f}, 64.0f);
+    Ui::CreateLabel(scene, panel.transform(), "DamageCaption", "hit", Centre, {-330.0f, 150.0f}, {260.0f, 60.0f}, 40.0f);
+    Ui::CreateLabel(scene, panel.transform(), "MaxCaption", "max", Centre, {330.0f, 150.0f}, {260.0f, 60.0f}, 40.0f);
 
     ForceIndicator& force = panel.AddComponent<ForceIndicator>();
     force.ArrowContainer = arrows.GetComponent<RectTransform>();
@@ -295,11 +287,11 @@ UpgradeLabels AddUpgradeButton(Scene& scene, Transform& panel, const std::string
                                const Vector2& position, std::function<void()> onClick) {
     GameObject& button = AddFlowButton(scene, panel, name, "", Centre, position, {440.0f, 200.0f}, std::move(onClick));
     Transform& t = button.transform();
-    AddText(scene, t, name + "Title", title, TopCentre, {0.0f, -8.0f}, {420.0f, 56.0f}, 42.0f);
+    Ui::CreateLabel(scene, t, name + "Title", title, TopCentre, {0.0f, -8.0f}, {420.0f, 56.0f}, 42.0f);
     UpgradeLabels labels;
-    labels.current = AddText(scene, t, "Current" + title + "Text", "", Centre, {0.0f, 4.0f}, {420.0f, 80.0f}, 68.0f);
-    AddText(scene, t, name + "CostCaption", "cost", BottomCentre, {-70.0f, 10.0f}, {140.0f, 50.0f}, 34.0f);
-    labels.cost = AddText(scene, t, title + "CostText", "", BottomCentre, {60.0f, 10.0f}, {160.0f, 50.0f}, 40.0f);
+    labels.current = Ui::CreateLabel(scene, t, "Current" + title + "Text", "", Centre, {0.0f, 4.0f}, {420.0f, 80.0f}, 68.0f);
+    Ui::CreateLabel(scene, t, name + "CostCaption", "cost", BottomCentre, {-70.0f, 10.0f}, {140.0f, 50.0f}, 34.0f);
+    labels.cost = Ui::CreateLabel(scene, t, title + "CostText", "", BottomCentre, {60.0f, 10.0f}, {160.0f, 50.0f}, 40.0f);
     labels.button = button.GetComponent<Image>();
     return labels;
 }

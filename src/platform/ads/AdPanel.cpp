@@ -21,14 +21,6 @@ const Vector2 Centre{0.5f, 0.5f};
 const Vector2 TopCentre{0.5f, 1.0f};
 const Vector2 TopRight{1.0f, 1.0f};
 
-Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
-               const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize) {
-    GameObject& g = Ui::CreateAnchored(scene, name, parent, anchor, position, size);
-    Text& text = g.AddComponent<Text>();
-    text.text = content;
-    text.fontSize = fontSize;
-    return text;
-}
 
 std::string CountdownText(double remaining) {
     return "Close in " + std::to_string(static_cast<int>(std::ceil(remaining)));
@@ -48,15 +40,15 @@ AdPanel& AdPanel::Open(Scene& scene, const std::shared_ptr<InterstitialAd>& show
         root.AddComponent<Image>().color = Backdrop;
         Transform& top = root.transform();
 
-        AddLabel(scene, top, "AdLabel", "Advertisement", TopCentre, {0.0f, -60.0f}, {600.0f, 80.0f}, 44.0f);
+        Ui::CreateLabel(scene, top, "AdLabel", "Advertisement", TopCentre, {0.0f, -60.0f}, {600.0f, 80.0f}, 44.0f);
         GameObject& creative = Ui::CreateAnchored(scene, "AdCreative", top, Centre, {0.0f, 0.0f}, {900.0f, 1300.0f});
         creative.AddComponent<Image>().color = Creative;
-        AddLabel(scene, creative.transform(), "AdHeadline", "Homestead Arcade", Centre, {0.0f, 200.0f},
+        Ui::CreateLabel(scene, creative.transform(), "AdHeadline", "Homestead Arcade", Centre, {0.0f, 200.0f},
                  {860.0f, 160.0f}, 96.0f)
             .color = Color::black();
-        AddLabel(scene, creative.transform(), "AdUnit", unit, Centre, {0.0f, -500.0f}, {860.0f, 60.0f}, 28.0f).color =
+        Ui::CreateLabel(scene, creative.transform(), "AdUnit", unit, Centre, {0.0f, -500.0f}, {860.0f, 60.0f}, 28.0f).color =
             Color::black();
-        Text& counter = AddLabel(scene, top, "AdCountdown", CountdownText(closeDelaySeconds), TopRight,
+        Text& counter = Ui::CreateLabel(scene, top, "AdCountdown", CountdownText(closeDelaySeconds), TopRight,
                                  {-40.0f, -50.0f}, {300.0f, 90.0f}, 40.0f);
 
         GameObject& close = Ui::CreateAnchored(scene, CloseButtonName, top, TopRight, {-40.0f, -40.0f}, {140.0f, 140.0f});
@@ -64,7 +56,7 @@ AdPanel& AdPanel::Open(Scene& scene, const std::shared_ptr<InterstitialAd>& show
         closeImage.color = CloseGrey;
         Button& button = close.AddComponent<Button>();
         button.targetGraphic = closeImage;
-        AddLabel(scene, close.transform(), "Label", "X", Centre, {0.0f, 0.0f}, {140.0f, 140.0f}, 80.0f).color =
+        Ui::CreateLabel(scene, close.transform(), "Label", "X", Centre, {0.0f, 0.0f}, {140.0f, 140.0f}, 80.0f).color =
             Color::black();
         close.SetActive(false);
 

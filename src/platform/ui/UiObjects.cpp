@@ -1,5 +1,7 @@
 #include "platform/ui/UiObjects.h"
 
+#include "platform/ui/Text.h"
+
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,5 +27,14 @@ GameObject& CreateAnchored(Scene& scene, std::string name, Transform& parent, co
     GameObject& g = CreateObject(scene, std::move(name), parent);
     g.GetComponent<RectTransform>()->SetAnchoredRect(anchor, position, size);
     return g;
+}
+
+Text& CreateLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
+                  const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize) {
+    GameObject& g = CreateAnchored(scene, name, parent, anchor, position, size);
+    Text& text = g.AddComponent<Text>();
+    text.text = content;
+    text.fontSize = fontSize;
+    return text;
 }
 }  // namespace Ui

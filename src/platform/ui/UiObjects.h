@@ -6,6 +6,7 @@
 
 class GameObject;
 class Scene;
+class Text;
 class Transform;
 
 // Shorthands for scene builders: UI objects always come with a RectTransform.
@@ -17,4 +18,7 @@ GameObject& CreateObject(Scene& scene, std::string name, Transform& parent, cons
 // Placed like RectTransform::SetAnchoredRect: `anchor` of the object on `anchor` of the parent.
 GameObject& CreateAnchored(Scene& scene, std::string name, Transform& parent, const Vector2& anchor,
                            const Vector2& position, const Vector2& size);
+// A rich-text label placed like CreateAnchored.
+Text& CreateLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
+                  const Vector2& anchor, const Vector2& position, const Vector2& size, float fontSize);
 }  // namespace Ui
