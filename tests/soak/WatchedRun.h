@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HomesteadProcess.h"
 #include "platform/prefs/PrefsTestFolder.h"
 
 // The built `homestead` binary run while the test watches it: every stdout line is handed to
@@ -35,26 +36,7 @@ inline WatchedRun RunWatched(const PrefsTestFolder& scratch, const std::vector<s
                              const std::function<void(pid_t, const std::string&)>& onLine) {
     WatchedRun run;
     const std::string errPath = scratch.Path(".watched-stderr");
-    std::vector<std::string> words = {HOMESTEAD_BINARY};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) {
-        argv.push_back(w.data());
-    }
-    argv.push_back(nullptr);
-    // The child sees a scratch home (never the real save) and the sanitizer settings, nothing
-    // else: the ad network runs on its defaults.
-    std::vector<std::string> envText = {"XDG_DATA_HOME=" + scratch.Path(".xdg"), "HOME=" + scratch.Path(".home")};
-    for (const char* keep : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(keep)) {
-            envText.push_back(std::string(keep) + "=" + value);
-        }
-    }
-    std::vector<char*> envp;
-    for (std::string& e : envText) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
+    HomesteadCommand command(scratch, args);  // the ad network runs on its defaults
 
     int pipeFds[2] = {-1, -1};
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
@@ -66,7 +48,7 @@ inline WatchedRun RunWatched(const PrefsTestFolder& scratch, const std::vector<s
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(pipeFds[1], 1);
         ::dup2(err, 2);
-        ::execve(argv[0], argv.data(), envp.data());
+        ::execve(command.argv[0], command.argv.data(), command.envp.data());
         ::_exit(127);
     }
     ::close(pipeFds[1]);
