@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class GameObject;
@@ -77,4 +78,25 @@ private:
     bool enabledNow = false; // OnEnable ran and OnDisable has not since
     bool started = false;    // Start has run
     bool destroyed = false;  // OnDestroy has run or is pending
+    // Most objects that touch (piles of debris, the ground) have no one listening; the physics
+    // world skips building their reports, which would be most of a step.
+    bool contactHandlers = false;  // overrides a trigger or collision handler
+    bool frameHandlers = false;    // overrides Update or FixedUpdate
 };
+
+// True when T overrides Update or FixedUpdate: only those are called every frame and step, so
+// the thousands of colliders, shapes and transforms of a scene cost nothing there.
+template <typename T>
+constexpr bool OverridesFrameHandlers() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+           !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+}
+
+// True when T overrides any of the trigger and collision handlers. Taking a handler's address
+// through T names the class that declares it, so an inherited one names Component.
+template <typename T>
+constexpr bool OverridesContactHandlers() {
+    return !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+           !std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> ||
+           !std::is_same_v<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)>;
+}

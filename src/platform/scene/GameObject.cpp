@@ -14,6 +14,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
             transformC = t;
         }
     }
+    if (c.contactHandlers) {
+        ++contactListeners;
+    }
     componentList.push_back(std::move(component));
     ownerScene->OnComponentAttached(c);
 }

@@ -38,6 +38,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        ref.contactHandlers = OverridesContactHandlers<T>();
+        ref.frameHandlers = OverridesFrameHandlers<T>();
         Attach(std::move(owned));
         return ref;
     }
@@ -103,6 +105,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+    // Whether any component here has a trigger or collision handler (destroyed ones may still
+    // count until they are freed).
+    bool HasContactListeners() const { return contactListeners > 0; }
 
 private:
     friend class Scene;
@@ -133,6 +138,7 @@ private:
     Scene* ownerScene;
     Transform* transformC = nullptr;
     std::vector<std::unique_ptr<Component>> componentList;
+    int contactListeners = 0;  // components with contact handlers in the list
     bool selfActive = true;
     bool hierarchyActive = true;
     bool pendingDestroy = false;

@@ -51,6 +51,7 @@ GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
     --activationHold;
     if (parent != nullptr) {
         g.transformC->parentT = parent;
+        g.transformC->Touch();
         parent->childList.push_back(g.transformC);
     }
     g.RefreshHierarchyActive();
@@ -147,7 +148,9 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::OnComponentAttached(Component& c) {
-    behaviours.push_back(&c);
+    if (c.frameHandlers) {
+        behaviours.push_back(&c);
+    }
     if (isStarted && activationHold == 0 && !tearingDown && c.owner->hierarchyActive) {
         std::vector<Component*> one{&c};
         CreateAndEnable(one);
@@ -335,6 +338,7 @@ void Scene::DestroyNow(GameObject& object) {
         auto& siblings = p->childList;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object.transformC), siblings.end());
         object.transformC->parentT = nullptr;
+        object.transformC->Touch();
     }
     behavioursDirty = true;
 }
@@ -402,8 +406,12 @@ void Scene::ProcessDestroys(double now, bool everything) {
     for (auto& o : objects) {
         auto& list = o->componentList;
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [](const std::unique_ptr<Component>& c) {
-                                      return c->destroyed && dynamic_cast<Transform*>(c.get()) == nullptr;
+                                  [&o](const std::unique_ptr<Component>& c) {
+                                      const bool freed = c->destroyed && dynamic_cast<Transform*>(c.get()) == nullptr;
+                                      if (freed && c->contactHandlers) {
+                                          --o->contactListeners;
+                                      }
+                                      return freed;
                                   }),
                    list.end());
     }

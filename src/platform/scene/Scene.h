@@ -98,7 +98,7 @@ private:
     bool isStarted = false;
     bool tearingDown = false;
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> behaviours;      // every live component, in creation order
+    std::vector<Component*> behaviours;      // every live component with a frame or step handler, in creation order
     std::vector<Component*> pendingStart;
     std::vector<Component*> startScratch;
     struct PendingDestroy {

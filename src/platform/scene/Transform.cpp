@@ -44,10 +44,14 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return {p.x * inv(localScl.x), p.y * inv(localScl.y), p.z * inv(localScl.z)};
 }
 
-void Transform::SetPosition(const Vector3& p) { localPos = parentT ? parentT->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p) {
+    localPos = parentT ? parentT->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 void Transform::SetRotation(const Quaternion& q) {
     localRot = parentT ? (parentT->rotation().Inverse() * q).Normalized() : q;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -67,6 +71,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parentT = newParent;
+    Touch();
     if (parentT != nullptr) {
         parentT->childList.push_back(this);
     }

@@ -4,6 +4,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 // Placement of a game object relative to its parent. Every game object has exactly one.
@@ -12,10 +13,19 @@ public:
     Vector3 localPosition() const { return localPos; }
     Quaternion localRotation() const { return localRot; }
     Vector3 localScale() const { return localScl; }
-    void SetLocalPosition(const Vector3& p) { localPos = p; }
-    void SetLocalRotation(const Quaternion& q) { localRot = q; }
-    void SetLocalScale(const Vector3& s) { localScl = s; }
-    void SetLocalEulerAngles(const Vector3& e) { localRot = Quaternion::Euler(e); }
+    void SetLocalPosition(const Vector3& p) {
+        localPos = p;
+        Touch();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRot = q;
+        Touch();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScl = s;
+        Touch();
+    }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
 
     Vector3 position() const;
@@ -36,7 +46,7 @@ public:
     Vector3 InverseTransformDirection(const Vector3& world) const { return rotation().Inverse() * world; }
 
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
-    void Rotate(const Vector3& eulerDegrees) { localRot = (localRot * Quaternion::Euler(eulerDegrees)).Normalized(); }
+    void Rotate(const Vector3& eulerDegrees) { SetLocalRotation((localRot * Quaternion::Euler(eulerDegrees)).Normalized()); }
 
     Transform* parent() const { return parentT; }
     // keepWorld: the object stays where it is on screen; otherwise its local values are kept.
@@ -48,9 +58,17 @@ public:
     Transform* Find(const std::string& childName) const;
     Transform& root();
 
+    // Changes whenever this transform's own placement or its parent is set, to a number no
+    // transform has had before; a world placement is unchanged while the versions up its chain
+    // are. The physics world uses it to leave alone whatever did not move.
+    std::uint64_t version() const { return changeVersion; }
+
     std::string TypeName() const override { return "Transform"; }
 
 private:
+    void Touch() { changeVersion = ++lastVersion; }
+    inline static std::uint64_t lastVersion = 0;  // main thread only, like the whole scene
+
     friend class GameObject;
     friend class Scene;
 
@@ -59,4 +77,5 @@ private:
     Vector3 localScl{1.0f, 1.0f, 1.0f};
     Transform* parentT = nullptr;
     std::vector<Transform*> childList;
+    std::uint64_t changeVersion = ++lastVersion;
 };
