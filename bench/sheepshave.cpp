@@ -169,7 +169,7 @@ void BM_MachineFrameTurningSheep(benchmark::State& state) {
     const float step = 0.6f / 60.0f * 57.2957795f;
     float sign = 1.0f;
     for (auto _ : state) {
-        sheep.SetRotation(Quaternion::AngleAxis(sign * step, Vector3::up()) * sheep.rotation());
+        sheep.SetRotation((Quaternion::AngleAxis(sign * step, Vector3::up()) * sheep.rotation()).Normalized());
         sign = -sign;
         world.SyncTransforms();
         machine.Update();

@@ -46,6 +46,7 @@ void PhysicsWorld::Step(float dt) {
     }
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
+    w.ParkSleepers();
     w.GatherEvents();
     w.DeliverEvents();
 }

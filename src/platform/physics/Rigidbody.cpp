@@ -67,7 +67,7 @@ void Rigidbody::SetUseGravity(bool value) {
     gravityOn = value;
     if (BodyEntry* b = Live()) {
         world->impl().ApplyBodySettings(*b);
-        b->body->activate(true);
+        world->impl().WakeBody(*b);
     }
 }
 
@@ -94,6 +94,13 @@ void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     }
 }
 
+void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode value) {
+    detection = value;
+    if (BodyEntry* b = Live()) {
+        world->impl().ApplyBodySettings(*b);
+    }
+}
+
 Vector3 Rigidbody::velocity() const {
     if (const BodyEntry* b = Live()) {
         return FromBt(b->body->getLinearVelocity());
@@ -107,10 +114,10 @@ void Rigidbody::SetVelocity(const Vector3& value) {
     }
     const Vector3 v = MaskLinear(value, frozen);
     if (BodyEntry* b = Live()) {
-        b->body->setLinearVelocity(ToBt(v));
         if (v != Vector3::zero()) {
-            b->body->activate(true);
+            world->impl().WakeBody(*b);
         }
+        b->body->setLinearVelocity(ToBt(v));
     } else {
         restingVelocity = v;
     }
@@ -129,10 +136,10 @@ void Rigidbody::SetAngularVelocity(const Vector3& value) {
     }
     const Vector3 v = MaskAngular(value, frozen);
     if (BodyEntry* b = Live()) {
-        b->body->setAngularVelocity(ToBt(v));
         if (v != Vector3::zero()) {
-            b->body->activate(true);
+            world->impl().WakeBody(*b);
         }
+        b->body->setAngularVelocity(ToBt(v));
     } else {
         restingAngularVelocity = v;
     }
@@ -155,43 +162,43 @@ Quaternion Rigidbody::rotation() const {
 namespace {
 // Puts the body where its transform now is. A sweep leaves a kinematic body's start of the step
 // where it was, so the step gives it the velocity of the move.
-void Place(BodyEntry& b, btDiscreteDynamicsWorld& world, bool sweep) {
+void Place(BodyEntry& b, PhysicsWorld::Impl& w, bool sweep) {
     b.pose = ReadPose(b.rb->transform());
     const btTransform t(ToBt(b.pose.rotation), ToBt(b.pose.position));
     b.body->setWorldTransform(t);
     if (!sweep) {
         b.body->setInterpolationWorldTransform(t);
     }
-    b.body->activate(true);
-    world.updateSingleAabb(b.body.get());
+    w.WakeBody(b);
+    w.world.updateSingleAabb(b.body.get());
 }
 }  // namespace
 
 void Rigidbody::SetPosition(const Vector3& value) {
     transform().SetPosition(value);
     if (BodyEntry* b = Live()) {
-        Place(*b, world->impl().world, false);
+        Place(*b, world->impl(), false);
     }
 }
 
 void Rigidbody::SetRotation(const Quaternion& value) {
     transform().SetRotation(value);
     if (BodyEntry* b = Live()) {
-        Place(*b, world->impl().world, false);
+        Place(*b, world->impl(), false);
     }
 }
 
 void Rigidbody::MovePosition(const Vector3& value) {
     transform().SetPosition(value);
     if (BodyEntry* b = Live()) {
-        Place(*b, world->impl().world, kinematic);
+        Place(*b, world->impl(), kinematic);
     }
 }
 
 void Rigidbody::MoveRotation(const Quaternion& value) {
     transform().SetRotation(value);
     if (BodyEntry* b = Live()) {
-        Place(*b, world->impl().world, kinematic);
+        Place(*b, world->impl(), kinematic);
     }
 }
 
@@ -200,8 +207,8 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (b == nullptr || kinematic) {
         return;
     }
+    world->impl().WakeBody(*b);
     btRigidBody& body = *b->body;
-    body.activate(true);
     const float m = body.getInvMass() > 0.0f ? 1.0f / body.getInvMass() : 0.0f;
     switch (mode) {
         case ForceMode::Force:
@@ -226,8 +233,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
     if (b == nullptr || kinematic) {
         return;
     }
+    world->impl().WakeBody(*b);
     btRigidBody& body = *b->body;
-    body.activate(true);
     const float m = body.getInvMass() > 0.0f ? 1.0f / body.getInvMass() : 0.0f;
     const btVector3 arm = ToBt(worldPoint) - body.getCenterOfMassPosition();
     switch (mode) {
@@ -251,8 +258,8 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (b == nullptr || kinematic) {
         return;
     }
+    world->impl().WakeBody(*b);
     btRigidBody& body = *b->body;
-    body.activate(true);
     switch (mode) {
         case ForceMode::Force:
             body.applyTorque(ToBt(torque));
@@ -301,7 +308,7 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::WakeUp() {
     if (BodyEntry* b = Live()) {
-        b->body->activate(true);
+        world->impl().WakeBody(*b);
     }
 }
 

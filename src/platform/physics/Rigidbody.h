@@ -17,6 +17,12 @@ enum class ForceMode {
     VelocityChange,  // at once, whatever the mass
 };
 
+// Whether a fast body's motion is swept between steps so that it cannot pass through thin things.
+enum class CollisionDetectionMode {
+    Discrete,    // placed step by step; cheaper, for bodies that cannot outrun what they hit
+    Continuous,  // swept when it moves more than about a quarter of its size in a step
+};
+
 // Axes a body may not move along or turn about (world axes).
 enum class RigidbodyConstraints : int {
     None = 0,
@@ -63,6 +69,8 @@ public:
     void SetIsKinematic(bool value);
     RigidbodyConstraints constraints() const { return frozen; }
     void SetConstraints(RigidbodyConstraints value);
+    CollisionDetectionMode collisionDetectionMode() const { return detection; }
+    void SetCollisionDetectionMode(CollisionDetectionMode value);
 
     // Units per second. Writes to a kinematic body are ignored; frozen axes stay 0.
     Vector3 velocity() const;
@@ -114,6 +122,7 @@ private:
     bool gravityOn = true;
     bool kinematic = false;
     RigidbodyConstraints frozen = RigidbodyConstraints::None;
+    CollisionDetectionMode detection = CollisionDetectionMode::Continuous;
     Vector3 restingVelocity;         // kept while outside the world; applied on entry
     Vector3 restingAngularVelocity;
 

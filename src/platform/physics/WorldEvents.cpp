@@ -19,7 +19,27 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<st
 bool KeyHas(std::uint64_t key, std::uint32_t serial) {
     return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
 }
+
+bool AnyListens(GameObject* const (&receivers)[2]) {
+    return (receivers[0] != nullptr && receivers[0]->HasContactListeners()) ||
+           (receivers[1] != nullptr && receivers[1]->HasContactListeners());
+}
 }  // namespace
+
+void PhysicsWorld::Impl::ReceiversOf(const Collider& c, GameObject* (&receivers)[2]) {
+    receivers[0] = &c.gameObject();
+    receivers[1] = nullptr;
+    if (const BodyEntry* own = c.entry != nullptr ? c.entry->body : nullptr;
+        own != nullptr && &own->rb->gameObject() != receivers[0]) {
+        receivers[1] = &own->rb->gameObject();
+    }
+}
+
+bool PhysicsWorld::Impl::Listens(const Collider& c) {
+    GameObject* receivers[2];
+    ReceiversOf(c, receivers);
+    return AnyListens(receivers);
+}
 
 void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
     touching.erase(std::remove_if(touching.begin(), touching.end(),
@@ -27,8 +47,46 @@ void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
                    touching.end());
 }
 
+bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1) {
+    // Only a pair of single colliders has one collider pair for all its points.
+    const auto single = [](const Participant& p) { return p.collider != nullptr || (p.body != nullptr && !p.body->compound); };
+    if (!single(p0) || !single(p1)) {
+        return false;
+    }
+    Collider* c0 = ColliderAt(p0, 0);
+    Collider* c1 = ColliderAt(p1, 0);
+    if (c0 == nullptr || c1 == nullptr || c0 == c1 || c0->entry == nullptr || c1->entry == nullptr) {
+        return true;
+    }
+    if (Listens(*c0) || Listens(*c1)) {
+        return false;
+    }
+    // Nobody hears of this contact, but whether the pair touches still counts: a listener added
+    // later must not be told it has only begun.
+    const bool trigger = c0->entry->trigger || c1->entry->trigger;
+    const std::uint64_t key =
+        c0->serial() < c1->serial() ? PairKey(c0->serial(), c1->serial()) : PairKey(c1->serial(), c0->serial());
+    if (trigger) {
+        float nearest = m.getContactPoint(0).getDistance();
+        for (int j = 1; j < m.getNumContacts(); ++j) {
+            nearest = std::min(nearest, m.getContactPoint(j).getDistance());
+        }
+        if (nearest >= 0.0f && !WasTouching(key)) {
+            return true;
+        }
+    }
+    nextTouching.push_back({key});
+    return true;
+}
+
+bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const {
+    return std::binary_search(touching.begin(), touching.end(), PairState{key},
+                              [](const PairState& x, const PairState& y) { return x.key < y.key; });
+}
+
 void PhysicsWorld::Impl::GatherEvents() {
     rawPoints.clear();
+    nextTouching.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -39,6 +97,9 @@ void PhysicsWorld::Impl::GatherEvents() {
         const Participant* p0 = ParticipantOf(m->getBody0());
         const Participant* p1 = ParticipantOf(m->getBody1());
         if (p0 == nullptr || p1 == nullptr) {
+            continue;
+        }
+        if (GatherUnheard(*m, *p0, *p1)) {
             continue;
         }
         for (int j = 0; j < n; ++j) {
@@ -74,7 +135,6 @@ void PhysicsWorld::Impl::GatherEvents() {
         return x.key != y.key ? x.key < y.key : x.order < y.order;
     });
 
-    nextTouching.clear();
     events.clear();
     size_t i = 0;
     while (i < rawPoints.size()) {
@@ -85,8 +145,7 @@ void PhysicsWorld::Impl::GatherEvents() {
             ++j;
         }
         const RawPoint& first = rawPoints[i];
-        const bool was = std::binary_search(touching.begin(), touching.end(), PairState{first.key},
-                                            [](const PairState& x, const PairState& y) { return x.key < y.key; });
+        const bool was = WasTouching(first.key);
         if (was || !first.trigger || nearest < 0.0f) {
             nextTouching.push_back({first.key});
             if (!was || !first.trigger) {
@@ -110,6 +169,7 @@ void PhysicsWorld::Impl::GatherEvents() {
     }
     // Pairs ended by a removal during delivery come out of the new set, which is why it is in
     // place before any handler runs.
+    std::sort(nextTouching.begin(), nextTouching.end(), [](const PairState& x, const PairState& y) { return x.key < y.key; });
     touching.swap(nextTouching);
 }
 
@@ -126,9 +186,10 @@ void PhysicsWorld::Impl::DeliverEvents() {
             }
             Collider* self = side == 0 ? ev.a : ev.b;
             Collider* other = side == 0 ? ev.b : ev.a;
-            GameObject* receivers[2] = {&self->gameObject(), nullptr};
-            if (const BodyEntry* own = self->entry->body; own != nullptr && &own->rb->gameObject() != receivers[0]) {
-                receivers[1] = &own->rb->gameObject();
+            GameObject* receivers[2];
+            ReceiversOf(*self, receivers);
+            if (!AnyListens(receivers)) {
+                continue;
             }
             Collision collision;
             if (!ev.trigger) {

@@ -55,7 +55,9 @@ struct ColliderEntry {
     bool trigger = false;       // as of the last resolve
     LocalShape local;             // as of the last sync
     WorldPose pose;             // as of the last sync
-    WorldPose fresh;            // read at the start of the current sync
+    WorldPose fresh;            // read in the current sync, when freshRead
+    PoseStamp freshStamp;       // read at the start of the current sync
+    bool freshRead = false;
     ShapeDims dims;
     std::unique_ptr<btCollisionShape> shape;  // centred on the collider's centre, scaled
     std::unique_ptr<btCollisionObject> ghost;
@@ -65,6 +67,18 @@ struct ColliderEntry {
     // Member: placement in the body's frame at the last rebuild.
     Vector3 localPosition;
     Quaternion localRotation;
+    // Member: what its placement in the body was last checked against. While the transforms
+    // between it and the body, the body's scale and its own shape stay, it has not moved in there.
+    bool partChecked = false;
+    std::uint64_t innerStamp = 0;
+    Vector3 partScale;
+};
+
+// Kept between queries so narrowing a compound to the parts a query reaches allocates nothing.
+struct PartScratch {
+    using Stack = btAlignedObjectArray<const btDbvtNode*>;
+    std::vector<int> parts;
+    Stack stack;
 };
 
 // A rigid body in the world.
@@ -74,11 +88,17 @@ struct BodyEntry {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
-    std::vector<ColliderEntry*> members;  // by serial; compound child i is members[i]
+    std::vector<ColliderEntry*> members;  // by serial
+    std::vector<ColliderEntry*> parts;    // compound child i is parts[i]
     Participant participant;
     WorldPose pose;  // the object's placement as the world last set or saw it
     bool rebuild = true;
     Vector3 preStepVelocity;
+    // A dynamic body asleep is held in the world as a fixed one, so the step spends nothing on it;
+    // its mass comes back when anything wakes it.
+    bool parked = false;
+    float mass = 0.0f;
+    btVector3 inertia{0.0f, 0.0f, 0.0f};
 };
 
 // Decides which broadphase pairs go on to narrowphase: anything with a trigger, anything with a
@@ -131,6 +151,8 @@ struct PhysicsWorld::Impl {
     void Flush();
     void Resolve(ColliderEntry& e);
     void RebuildBody(BodyEntry& b);
+    // Takes a member out of its body's shape; false when the body must be rebuilt instead.
+    bool TakePartOut(BodyEntry& b, ColliderEntry& e);
     void PlaceGhost(ColliderEntry& e);
     void AddGhost(ColliderEntry& e);
     void RemoveGhost(ColliderEntry& e);
@@ -138,10 +160,20 @@ struct PhysicsWorld::Impl {
     bool EnsureShape(ColliderEntry& e, const WorldShape& ws);
     void WakeTouching(const btCollisionObject& object);
     void ApplyBodySettings(BodyEntry& b);
+    // Wakes a body, giving a parked one back its mass first.
+    void WakeBody(BodyEntry& b);
+    // Wakes whatever a Bullet object stands for.
+    void WakeObject(const btCollisionObject& o);
+    // After a step: parks the bodies that fell asleep, and wakes parked ones that something
+    // moving now touches.
+    void ParkSleepers();
     void SetGravityOnBody(BodyEntry& b);
 
     // --- sync (WorldSync.cpp)
     void Sync(bool beforeStep);
+    // The collider's placement as of this sync, read at most once.
+    const WorldPose& FreshPose(ColliderEntry& e);
+    void MarkPartChecked(ColliderEntry& e, const BodyEntry& b);
     void SyncForQuery();
     void WriteBack();
 
@@ -178,11 +210,19 @@ struct PhysicsWorld::Impl {
     std::vector<PendingEvent> events;
     std::vector<ContactPoint> contactScratch;
     void GatherEvents();
+    bool WasTouching(std::uint64_t key) const;
+    // Records a contact between two single colliders that no component listens to, as a pair
+    // only; false when its points must be gathered one by one.
+    bool GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1);
+    static bool Listens(const Collider& c);
+    // The objects that hear of a collider's contacts: its own, and the one carrying its body.
+    static void ReceiversOf(const Collider& c, GameObject* (&receivers)[2]);
     void DeliverEvents();
     void EndPairsOf(std::uint32_t serial);
 
     // --- queries (WorldQueries.cpp)
     std::vector<const Participant*> candidates;
+    PartScratch partScratch;
     std::vector<Collider*> overlapScratch;
     bool RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                         bool hitTriggers, RaycastHit& hit);

@@ -47,15 +47,78 @@ bool Accepts(const Collider& c, int layerMask, bool hitTriggers) {
     return hitTriggers || !c.isTrigger;
 }
 
+// A compound's parts were placed in it at its last rebuild; a part may have drifted since by less
+// than the rebuild tolerance. The part boxes are widened by this much before the exact test decides.
+constexpr float PartSlack = 1e-3f;
+
+// Collects the parts of a compound whose boxes the query reaches; the leaf data is the part index.
+struct PartCollector : btDbvt::ICollide {
+    std::vector<int>* out = nullptr;
+    void Process(const btDbvtNode* leaf) override { out->push_back(leaf->dataAsInt); }
+};
+
 template <typename F>
-void ForEachCollider(const Participant& p, F&& f) {
-    if (p.collider != nullptr) {
-        f(*p.collider->collider);
-    } else if (p.body != nullptr) {
-        for (const ColliderEntry* m : p.body->members) {
-            f(*m->collider);
+void ForEachPart(const BodyEntry& b, const std::vector<int>& parts, F&& f) {
+    for (const int i : parts) {
+        if (i >= 0 && i < static_cast<int>(b.parts.size())) {
+            f(*b.parts[static_cast<size_t>(i)]->collider);
         }
     }
+}
+
+// Every collider a participant stands for. A compound with many parts is narrowed down with its
+// own tree of part boxes, so a ray over a sheep's fleece does not test every tuft.
+template <typename Narrow, typename F>
+void ForEachCollider(const Participant& p, PartScratch& scratch, Narrow&& narrow, F&& f) {
+    if (p.collider != nullptr) {
+        f(*p.collider->collider);
+        return;
+    }
+    if (p.body == nullptr) {
+        return;
+    }
+    const BodyEntry& b = *p.body;
+    const btDbvt* tree = b.compound ? b.compound->getDynamicAabbTree() : nullptr;
+    if (tree == nullptr || tree->m_root == nullptr || !b.body) {
+        for (const ColliderEntry* m : b.members) {
+            f(*m->collider);
+        }
+        return;
+    }
+    scratch.parts.clear();
+    PartCollector collector;
+    collector.out = &scratch.parts;
+    narrow(*tree, b.body->getWorldTransform().inverse(), scratch.stack, collector);
+    ForEachPart(b, scratch.parts, f);
+}
+
+// The parts whose boxes a ray from `origin` along `direction` reaches within `length`.
+auto RayNarrow(const Vector3& origin, const Vector3& direction, float length) {
+    return [=](const btDbvt& tree, const btTransform& toLocal, PartScratch::Stack& stack, PartCollector& collector) {
+        const btVector3 from = toLocal * ToBt(origin);
+        const btVector3 to = toLocal * ToBt(origin + direction * length);
+        btVector3 dir = to - from;
+        const btScalar span = dir.length();
+        if (span > 0.0f) {
+            dir /= span;
+        }
+        btVector3 inverse;
+        unsigned signs[3];
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            signs[i] = inverse[i] < 0.0f ? 1u : 0u;
+        }
+        const btVector3 slack(PartSlack, PartSlack, PartSlack);
+        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, span, -slack, slack, stack, collector);
+    };
+}
+
+// The parts whose boxes come within `radius` of `centre`.
+auto SphereNarrow(const Vector3& centre, float radius) {
+    return [=](const btDbvt& tree, const btTransform& toLocal, PartScratch::Stack& stack, PartCollector& collector) {
+        const btDbvtVolume box = btDbvtVolume::FromCR(toLocal * ToBt(centre), radius + PartSlack);
+        tree.collideTVNoStackAlloc(tree.m_root, box, stack, collector);
+    };
 }
 
 RaycastHit MakeHit(Collider& c, const Vector3& origin, const Vector3& direction, const RayShapeHit& h) {
@@ -82,8 +145,9 @@ bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& di
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
     Collider* best = nullptr;
     RayShapeHit bestHit;
+    const auto narrow = RayNarrow(origin, direction, length);
     for (const Participant* p : candidates) {
-        ForEachCollider(*p, [&](Collider& c) {
+        ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {
             if (!Accepts(c, layerMask, hitTriggers)) {
                 return;
             }
@@ -113,8 +177,9 @@ void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& dire
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
+    const auto narrow = RayNarrow(origin, direction, length);
     for (const Participant* p : candidates) {
-        ForEachCollider(*p, [&](Collider& c) {
+        ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {
             if (!Accepts(c, layerMask, hitTriggers)) {
                 return;
             }
@@ -139,8 +204,9 @@ void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerM
     collector.out = &candidates;
     const btVector3 r(radius, radius, radius);
     broadphase.aabbTest(ToBt(centre) - r, ToBt(centre) + r, collector);
+    const auto narrow = SphereNarrow(centre, radius);
     for (const Participant* p : candidates) {
-        ForEachCollider(*p, [&](Collider& c) {
+        ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {
             if (Accepts(c, layerMask, hitTriggers) && OverlapsSphere(c.worldShape(), centre, radius)) {
                 out.push_back(&c);
             }

@@ -126,11 +126,11 @@ Collider* ColliderAt(const Participant& p, int childIndex) {
     if (p.body == nullptr || p.body->members.empty()) {
         return nullptr;
     }
-    const auto& members = p.body->members;
-    if (p.body->compound && childIndex >= 0 && childIndex < static_cast<int>(members.size())) {
-        return members[static_cast<size_t>(childIndex)]->collider;
+    const auto& parts = p.body->parts;
+    if (p.body->compound && childIndex >= 0 && childIndex < static_cast<int>(parts.size())) {
+        return parts[static_cast<size_t>(childIndex)]->collider;
     }
-    return members.front()->collider;
+    return p.body->members.front()->collider;
 }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner_, Scene& scene_) : owner(owner_), scene(scene_) {
@@ -138,6 +138,9 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner_, Scene& scene_) : owner(owner_), s
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     // Resting statics would otherwise have their bounds recomputed every step; we move them by hand.
     world.setForceUpdateAllAabbs(false);
+    // A body at rest sleeps after 0.4 s instead of Bullet's 2 s: a pile of settled pieces then
+    // costs next to nothing. The setting is Bullet's own, shared by every world.
+    gDeactivationTime = 0.4f;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -192,7 +195,9 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
         e->member = false;
         e->body = nullptr;
         // At once: the body's shape still points at this collider's.
-        RebuildBody(b);
+        if (!TakePartOut(b, *e)) {
+            RebuildBody(b);
+        }
     }
     c.entry = nullptr;
     c.world = nullptr;
@@ -237,6 +242,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
         }
     }
     b->members.clear();
+    b->parts.clear();
     if (b->body && b->body->isInWorld()) {
         WakeTouching(*b->body);
         world.removeRigidBody(b->body.get());
@@ -278,6 +284,7 @@ void PhysicsWorld::Impl::Resolve(ColliderEntry& e) {
         }
     }
     e.trigger = c.isTrigger;
+    e.partChecked = false;
     e.local = c.localShape();
     e.pose = ReadPose(c.transform());
     EnsureShape(e, MakeWorldShape(e.local, e.pose.position, e.pose.rotation, e.pose.scale));
@@ -285,7 +292,9 @@ void PhysicsWorld::Impl::Resolve(ColliderEntry& e) {
     if (e.member && (e.body != nb || !wantMember)) {
         auto& old = e.body->members;
         old.erase(std::remove(old.begin(), old.end(), &e), old.end());
-        e.body->rebuild = true;
+        if (!TakePartOut(*e.body, e)) {
+            e.body->rebuild = true;
+        }
         e.member = false;
     }
     if (e.ghost) {
@@ -362,9 +371,61 @@ void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getBody0() == &object) {
-            const_cast<btCollisionObject*>(m->getBody1())->activate();
+            WakeObject(*m->getBody1());
         } else if (m->getBody1() == &object) {
-            const_cast<btCollisionObject*>(m->getBody0())->activate();
+            WakeObject(*m->getBody0());
+        }
+    }
+}
+
+void PhysicsWorld::Impl::WakeBody(BodyEntry& b) {
+    if (!b.body) {
+        return;
+    }
+    if (b.parked) {
+        b.parked = false;
+        b.body->setMassProps(b.mass, b.inertia);
+        b.body->updateInertiaTensor();
+    }
+    b.body->activate(true);
+}
+
+void PhysicsWorld::Impl::WakeObject(const btCollisionObject& o) {
+    const Participant* p = ParticipantOf(&o);
+    if (p != nullptr && p->body != nullptr) {
+        WakeBody(*p->body);
+    } else {
+        o.activate();
+    }
+}
+
+void PhysicsWorld::Impl::ParkSleepers() {
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) {
+            continue;
+        }
+        const Participant* p0 = ParticipantOf(m->getBody0());
+        const Participant* p1 = ParticipantOf(m->getBody1());
+        const auto parked = [](const Participant* p) { return p != nullptr && p->body != nullptr && p->body->parked; };
+        // Bullet would have woken a sleeping body that a moving one touches; it takes a parked
+        // one for fixed, so that is done here.
+        const auto moving = [](const btCollisionObject* o, const Participant* p) {
+            return o->isActive() && p != nullptr && p->body != nullptr && !p->body->parked &&
+                   (p->kind == Participant::Kind::DynamicBody || p->kind == Participant::Kind::KinematicBody);
+        };
+        if (parked(p0) && moving(m->getBody1(), p1)) {
+            WakeBody(*p0->body);
+        } else if (parked(p1) && moving(m->getBody0(), p0)) {
+            WakeBody(*p1->body);
+        }
+    }
+    for (auto& b : bodies) {
+        if (b->body && !b->parked && !b->rb->kinematic && !b->members.empty() && !b->body->isActive() &&
+            b->body->isInWorld()) {
+            b->parked = true;
+            b->body->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
         }
     }
 }
@@ -383,6 +444,18 @@ void PhysicsWorld::Impl::SetGravityOnBody(BodyEntry& b) {
 void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
     const Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
+    if (!rb.kinematic && !b.members.empty() && rb.detection == CollisionDetectionMode::Continuous) {
+        // Continuous collision for fast small bodies: sweep a sphere a little inside the shape.
+        btVector3 lo;
+        btVector3 hi;
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        const float r = std::max(std::min({half.x(), half.y(), half.z()}), 0.001f);
+        body.setCcdMotionThreshold(r * 0.5f);
+        body.setCcdSweptSphereRadius(r * 0.5f);
+    } else {
+        body.setCcdMotionThreshold(0.0f);
+    }
     body.setDamping(DampingFor(rb.dragValue), DampingFor(rb.angularDragValue));
     body.setLinearFactor(FreeLinearAxes(rb.frozen));
     body.setAngularFactor(FreeAngularAxes(rb.frozen));
@@ -391,7 +464,28 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
     SetGravityOnBody(b);
 }
 
-void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
+long long gRebuilds = 0, gRebuildParts = 0;
+bool PhysicsWorld::Impl::TakePartOut(BodyEntry& b, ColliderEntry& e) {
+    // A dynamic body's mass and balance follow its parts, so it is built again. A kinematic one
+    // only loses the part: a fleece sheds tufts one at a time, and rebuilding it for each would
+    // cost more than the rest of the frame.
+    if (b.rebuild || !b.compound || !b.body || !b.rb->kinematic || b.parts.size() <= 2) {
+        return false;
+    }
+    const auto at = std::find(b.parts.begin(), b.parts.end(), &e);
+    if (at == b.parts.end()) {
+        return false;
+    }
+    const int index = static_cast<int>(at - b.parts.begin());
+    // Bullet moves its last child into the freed place; the list of parts does the same.
+    b.compound->removeChildShapeByIndex(index);
+    *at = b.parts.back();
+    b.parts.pop_back();
+    world.updateSingleAabb(b.body.get());
+    return true;
+}
+
+void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) { gRebuilds++; gRebuildParts += b.members.size();
     b.rebuild = false;
     Rigidbody& rb = *b.rb;
     Vector3 linear = rb.restingVelocity;
@@ -417,10 +511,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         EnsureShape(*m, ws);
         m->localPosition = toBody * (ws.center - b.pose.position);
         m->localRotation = (toBody * ws.rotation).Normalized();
+        MarkPartChecked(*m, b);
     }
 
     btCollisionShape* shape = nullptr;
     b.compound.reset();
+    b.parts.clear();
     if (b.members.empty()) {
         if (!b.empty) {
             b.empty = std::make_unique<btEmptyShape>();
@@ -431,7 +527,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         shape = b.members[0]->shape.get();
     } else {
         b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.members.size()));
-        for (ColliderEntry* m : b.members) {
+        b.parts = b.members;
+        for (ColliderEntry* m : b.parts) {
             b.compound->addChildShape(btTransform(ToBt(m->localRotation), ToBt(m->localPosition)), m->shape.get());
         }
         shape = b.compound.get();
@@ -468,6 +565,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         }
     }
 
+    b.parked = false;
+    b.mass = mass;
+    b.inertia = inertia;
     if (!b.body) {
         b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
     } else {
@@ -489,18 +589,6 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     body.setFriction(Friction);
     body.setRestitution(0.0f);
     body.setSleepingThresholds(0.1f, 0.1f);
-    if (!rb.kinematic && !b.members.empty()) {
-        // Continuous collision for fast small bodies: sweep a sphere a little inside the shape.
-        btVector3 lo;
-        btVector3 hi;
-        shape->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 half = (hi - lo) * 0.5f;
-        const float r = std::max(std::min({half.x(), half.y(), half.z()}), 0.001f);
-        body.setCcdMotionThreshold(r * 0.5f);
-        body.setCcdSweptSphereRadius(r * 0.5f);
-    } else {
-        body.setCcdMotionThreshold(0.0f);
-    }
 
     b.participant = Participant{};
     b.participant.kind = b.members.empty() ? Participant::Kind::EmptyBody

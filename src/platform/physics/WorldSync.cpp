@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldInternals.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <cmath>
 
@@ -25,13 +26,32 @@ void Wake(btCollisionObject& o) {
 }
 }  // namespace
 
+const WorldPose& PhysicsWorld::Impl::FreshPose(ColliderEntry& e) {
+    if (e.freshStamp.Matches(e.pose)) {
+        return e.pose;
+    }
+    if (!e.freshRead) {
+        e.fresh = ReadPose(e.collider->transform());
+        e.freshRead = true;
+    }
+    return e.fresh;
+}
+
+void PhysicsWorld::Impl::MarkPartChecked(ColliderEntry& e, const BodyEntry& b) {
+    e.partChecked = true;
+    e.innerStamp = ReadStamp(e.collider->transform(), &b.rb->transform()).inner;
+    e.partScale = b.pose.scale;
+}
+
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
     Flush();
     // A changed parent anywhere above, or a trigger flag turned, may change which body a
-    // collider belongs to.
+    // collider belongs to. Only the versions are read here: most colliders have not moved.
     for (auto& e : colliders) {
-        e->fresh = ReadPose(e->collider->transform());
-        if (e->collider->isTrigger != e->trigger || e->fresh.chain != e->pose.chain) {
+        const Transform* within = e->member ? &e->body->rb->transform() : nullptr;
+        e->freshStamp = ReadStamp(e->collider->transform(), within);
+        e->freshRead = false;
+        if (e->collider->isTrigger != e->trigger || e->freshStamp.chain != e->pose.chain) {
             e->dirty = true;
             structureDirty = true;
         }
@@ -42,6 +62,9 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         if (!b->body) {
             continue;
         }
+        if (ReadStamp(b->rb->transform(), nullptr).Matches(b->pose)) {
+            continue;
+        }
         const WorldPose p = ReadPose(b->rb->transform());
         if (!p.SamePlacement(b->pose)) {
             // Moved by its transform: a teleport, for a kinematic body too (MovePosition is the
@@ -50,7 +73,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             const btTransform t(ToBt(p.rotation), ToBt(p.position));
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
-            body.activate(true);
+            WakeBody(*b);
             world.updateSingleAabb(&body);
         }
         b->pose = p;
@@ -60,9 +83,12 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
     for (auto& ep : colliders) {
         ColliderEntry& e = *ep;
         const LocalShape local = e.collider->localShape();
-        const WorldPose& p = e.fresh;
         if (e.member) {
             BodyEntry& b = *e.body;
+            if (e.partChecked && local == e.local && e.freshStamp.inner == e.innerStamp && b.pose.scale == e.partScale) {
+                continue;  // nothing between it and its body has changed
+            }
+            const WorldPose& p = FreshPose(e);
             bool changed = local != e.local || p.scale != e.pose.scale;
             if (!changed && &e.collider->gameObject() != &b.rb->gameObject()) {
                 const WorldShape ws = MakeWorldShape(local, p.position, p.rotation, p.scale);
@@ -74,6 +100,8 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             e.pose = p;
             if (changed) {
                 b.rebuild = true;
+            } else {
+                MarkPartChecked(e, b);
             }
             continue;
         }
@@ -81,6 +109,8 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             continue;
         }
         btCollisionObject& ghost = *e.ghost;
+        const bool maybeMoved = !e.freshStamp.Matches(e.pose);
+        const WorldPose& p = FreshPose(e);
         if (local != e.local || p.scale != e.pose.scale) {
             e.local = local;
             e.pose = p;
@@ -95,11 +125,14 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
                 PlaceGhost(e);
                 world.updateSingleAabb(&ghost);
             }
-        } else if (!p.SamePlacement(e.pose)) {
+        } else if (maybeMoved && !p.SamePlacement(e.pose)) {
             e.pose = p;
             PlaceGhost(e);
             world.updateSingleAabb(&ghost);
         } else {
+            if (maybeMoved) {
+                e.pose = p;  // set again to where it was
+            }
             if (beforeStep && e.awakeSteps > 0 && --e.awakeSteps == 0) {
                 // Nothing moved it: let narrowphase skip it until something does. Its contacts are
                 // kept as they were.
@@ -130,10 +163,10 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             const Participant* p0 = ParticipantOf(m->getBody0());
             const Participant* p1 = ParticipantOf(m->getBody1());
             if (p0 != nullptr && p0->collider != nullptr && p0->collider->moved) {
-                const_cast<btCollisionObject*>(m->getBody1())->activate();
+                WakeObject(*m->getBody1());
             }
             if (p1 != nullptr && p1->collider != nullptr && p1->collider->moved) {
-                const_cast<btCollisionObject*>(m->getBody0())->activate();
+                WakeObject(*m->getBody0());
             }
         }
         for (auto& e : colliders) {

@@ -198,3 +198,20 @@ TEST_F(PhysicsTest, LongStallDoesNotLetAFallingBallThroughTheGround) {
     EXPECT_NEAR(Time::time(), 3.0f, 1e-4f);
     EXPECT_NEAR(Find("ball").transform().position().y, 0.2f, 0.02f);
 }
+
+TEST_F(PhysicsTest, AListenerAddedToAPairAlreadyTouchingHearsItStayNotBegin) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});  // nobody listens yet
+    });
+    engine.RunFor(1.0);
+    Find("ball").AddComponent<EventRecorder>(journal);
+    PhysicsSteps(5);
+    EXPECT_EQ(journal.Count("ball enter Ground"), 0);
+    EXPECT_EQ(journal.Count("ball stay Ground"), 5);
+
+    // Lifted off and dropped again, it begins a new contact.
+    Find("ball").transform().SetPosition({0.0f, 1.5f, 0.0f});
+    engine.RunFor(1.0);
+    EXPECT_EQ(journal.Count("ball enter Ground"), 1);
+}

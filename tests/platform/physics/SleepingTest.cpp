@@ -1,0 +1,132 @@
+// Bodies at rest fall asleep quickly and cost nothing while they sleep, yet wake for anything that
+// would move them: a body falling on them, a push, a teleport, the ground taken away.
+
+#include "PhysicsScene.h"
+
+#include "platform/physics/Physics.h"
+
+namespace {
+constexpr double Settle = 1.5;  // long enough to land from a metre and fall asleep
+}  // namespace
+
+TEST_F(PhysicsTest, ABodyAtRestSleepsWithinHalfASecondOfStopping) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});  // resting from the start
+    });
+    engine.RunFor(0.3);
+    EXPECT_FALSE(Find("ball").GetComponent<Rigidbody>()->IsSleeping());
+    engine.RunFor(0.3);
+    EXPECT_TRUE(Find("ball").GetComponent<Rigidbody>()->IsSleeping());
+}
+
+TEST_F(PhysicsTest, ASleepingBodyHitByAFallingOneIsKnockedAway) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f});
+    });
+    engine.RunFor(Settle);
+    Rigidbody& sleeper = *Find("sleeper").GetComponent<Rigidbody>();
+    ASSERT_TRUE(sleeper.IsSleeping());
+    // Dropped a little off centre, so it glances off and pushes the sleeper sideways.
+    AddBall(engine.scene(), "stone", {0.3f, 3.0f, 0.0f}).GetComponent<Rigidbody>()->SetMass(4.0f);
+    engine.RunFor(1.0);
+    EXPECT_LT(Find("sleeper").transform().position().x, -0.05f);
+    EXPECT_GT(Find("stone").transform().position().x, 0.35f);
+    // And it still lies on the ground, not in it.
+    EXPECT_NEAR(Find("sleeper").transform().position().y, 0.5f, 0.05f);
+}
+
+// Every way of moving a sleeping body moves it with its own mass.
+struct WakeCase {
+    const char* what;
+    void (*wake)(Rigidbody&, Transform&);
+    Vector3 expectedVelocity;  // right after the call, before any step
+};
+
+class WakeTest : public PhysicsTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(WakeTest, MovesASleepingBodyWithItsOwnMass) {
+    const WakeCase c = GetParam();
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f}).GetComponent<Rigidbody>()->SetMass(2.0f);
+    });
+    engine.RunFor(Settle);
+    Rigidbody& body = *Find("ball").GetComponent<Rigidbody>();
+    ASSERT_TRUE(body.IsSleeping());
+    c.wake(body, Find("ball").transform());
+    EXPECT_FALSE(body.IsSleeping()) << c.what;
+    EXPECT_NEAR(body.velocity().x, c.expectedVelocity.x, 1e-4f) << c.what;
+    EXPECT_NEAR(body.velocity().y, c.expectedVelocity.y, 1e-4f) << c.what;
+    engine.RunFor(0.1);
+    EXPECT_FALSE(body.IsSleeping()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WakeTest,
+    ::testing::Values(
+        WakeCase{"impulse", [](Rigidbody& b, Transform&) { b.AddForce({4.0f, 0.0f, 0.0f}, ForceMode::Impulse); },
+                 {2.0f, 0.0f, 0.0f}},
+        WakeCase{"velocity change",
+                 [](Rigidbody& b, Transform&) { b.AddForce({3.0f, 0.0f, 0.0f}, ForceMode::VelocityChange); },
+                 {3.0f, 0.0f, 0.0f}},
+        WakeCase{"velocity", [](Rigidbody& b, Transform&) { b.SetVelocity({0.0f, 5.0f, 0.0f}); }, {0.0f, 5.0f, 0.0f}},
+        WakeCase{"wake up", [](Rigidbody& b, Transform&) { b.WakeUp(); }, {0.0f, 0.0f, 0.0f}},
+        WakeCase{"teleport",
+                 [](Rigidbody& b, Transform& t) {
+                     t.SetPosition({0.0f, 3.0f, 0.0f});
+                     b.SetPosition({0.0f, 3.0f, 0.0f});
+                 },
+                 {0.0f, 0.0f, 0.0f}}),
+    [](const ::testing::TestParamInfo<WakeCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (ch == ' ') {
+                ch = '_';
+            }
+        }
+        return name;
+    });
+
+TEST_F(PhysicsTest, ASleepingBodyReadsAsAsleepWithoutWaking) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
+    });
+    engine.RunFor(Settle);
+    Rigidbody& body = *Find("ball").GetComponent<Rigidbody>();
+    ASSERT_TRUE(body.IsSleeping());
+    EXPECT_EQ(body.velocity(), Vector3::zero());
+    EXPECT_NEAR(body.position().y, 0.5f, 0.02f);
+    body.SetVelocity(Vector3::zero());  // no motion asked for
+    EXPECT_TRUE(body.IsSleeping());
+}
+
+// The body keeps falling after waking: the teleport up leaves it in the air.
+TEST_F(PhysicsTest, ASleepingBodyTeleportedUpFallsBackWithGravity) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
+    });
+    engine.RunFor(Settle);
+    Find("ball").transform().SetPosition({0.0f, 5.0f, 0.0f});
+    engine.RunFor(0.5);
+    // 4.5 m of fall takes about 0.96 s; after 0.5 s it has dropped about 1.2 m.
+    EXPECT_NEAR(Find("ball").transform().position().y, 5.0f - 0.5f * 9.81f * 0.25f, 0.15f);
+}
+
+// Continuous collision keeps a fast small body from passing a thin plate; a discrete body may.
+TEST_F(PhysicsTest, OnlyAContinuousBodyIsStoppedByAThinPlateAtSpeed) {
+    Load([&](Scene& s) {
+        AddGround(s, 0.0f, 0.02f);
+        GameObject& fast = AddBall(s, "continuous", {-1.0f, 3.0f, 0.0f}, 0.05f);
+        fast.GetComponent<Rigidbody>()->SetVelocity({0.0f, -60.0f, 0.0f});
+        GameObject& plain = AddBall(s, "discrete", {1.0f, 3.0f, 0.0f}, 0.05f);
+        plain.GetComponent<Rigidbody>()->SetCollisionDetectionMode(CollisionDetectionMode::Discrete);
+        plain.GetComponent<Rigidbody>()->SetVelocity({0.0f, -60.0f, 0.0f});
+    });
+    engine.RunFor(0.3);
+    EXPECT_NEAR(Find("continuous").transform().position().y, 0.05f, 0.05f);
+    EXPECT_LT(Find("discrete").transform().position().y, -1.0f);
+}
