@@ -109,6 +109,9 @@ void ShaveMachine::Deactivate() {
         GameObject& object = piece->gameObject();
         object.transform().SetParent(nullptr, true);
         Rigidbody& body = object.AddComponent<Rigidbody>();
+        // A tuft drops less than a sheep's height onto thick ground and cannot pass through it;
+        // sweeping each of the hundreds that fall would cost more than the rest of the frame.
+        body.SetCollisionDetectionMode(CollisionDetectionMode::Discrete);
         StartRoutine(SetConstraintsAfter(Ref<Rigidbody>(body), LooseSeconds));
         scene().Destroy(object, PieceLifeSeconds);
     }

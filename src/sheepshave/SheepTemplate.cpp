@@ -1,6 +1,7 @@
 #include "sheepshave/SheepTemplate.h"
 
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -58,6 +59,9 @@ PrefabRef MakeSheepPrefab(const SheepTemplateOptions& options) {
         SphereCollider& body = root.AddComponent<SphereCollider>();
         body.center = {0.0f, SheepBody::CentreHeight, 0.0f};
         body.radius = SheepBody::SkinRadius;
+        // A kinematic body makes the sheep and its fleece one thing for the physics world, moved
+        // as a whole when the sheep walks or turns, instead of every tuft on its own.
+        root.AddComponent<Rigidbody>().SetIsKinematic(true);
         root.AddComponent<Shave>();
         if (turns) {
             root.AddComponent<SheepRotator>();
