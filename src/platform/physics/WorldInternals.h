@@ -48,6 +48,7 @@ struct ShapeDims {
 // own (a "ghost": a static collider, or any trigger) placed from its transform at every sync.
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's, for the life of the entry
     std::uint32_t serial = 0;
     BodyEntry* body = nullptr;  // the body it belongs to (members and triggers alike), or null
     bool member = false;
@@ -84,6 +85,7 @@ struct PartScratch {
 // A rigid body in the world.
 struct BodyEntry {
     Rigidbody* rb = nullptr;
+    Transform* transform = nullptr;  // the body's, for the life of the entry
     std::uint32_t serial = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;

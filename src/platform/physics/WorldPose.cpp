@@ -3,9 +3,6 @@
 #include "platform/scene/Transform.h"
 
 namespace {
-constexpr std::uint64_t ChainSeed = 1469598103934665603ull;
-constexpr std::uint64_t ChainPrime = 1099511628211ull;
-
 std::uint64_t Link(std::uint64_t chain, const Transform* t) {
     return (chain ^ reinterpret_cast<std::uintptr_t>(t)) * ChainPrime;
 }
@@ -30,21 +27,4 @@ WorldPose ReadPose(const Transform& transform) {
     pose.chain = chain;
     pose.stamp = stamp;
     return pose;
-}
-
-PoseStamp ReadStamp(const Transform& transform, const Transform* within) {
-    PoseStamp s;
-    s.chain = ChainSeed;
-    s.stamp = transform.version();
-    bool inside = &transform != within;
-    s.inner = inside ? transform.version() : 0;
-    for (const Transform* t = transform.parent(); t != nullptr; t = t->parent()) {
-        inside = inside && t != within;
-        if (inside) {
-            s.inner += t->version();
-        }
-        s.chain = Link(s.chain, t);
-        s.stamp += t->version();
-    }
-    return s;
 }

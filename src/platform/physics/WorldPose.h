@@ -2,10 +2,9 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/Transform.h"
 
 #include <cstdint>
-
-class Transform;
 
 // An object's world placement, read in one walk up its parents. `chain` identifies the parents
 // walked through, so a change of parent anywhere above shows; `stamp` adds up the transform
@@ -33,4 +32,24 @@ struct PoseStamp {
     bool Matches(const WorldPose& pose) const { return chain == pose.chain && stamp == pose.stamp; }
 };
 
-PoseStamp ReadStamp(const Transform& transform, const Transform* within);
+// The seed and step of the chain hash, shared with ReadPose.
+inline constexpr std::uint64_t ChainSeed = 1469598103934665603ull;
+inline constexpr std::uint64_t ChainPrime = 1099511628211ull;
+
+// Inline: the sync reads one for every collider and body, most of them without parents.
+inline PoseStamp ReadStamp(const Transform& transform, const Transform* within) {
+    PoseStamp s;
+    s.chain = ChainSeed;
+    s.stamp = transform.version();
+    bool inside = &transform != within;
+    s.inner = inside ? transform.version() : 0;
+    for (const Transform* t = transform.parent(); t != nullptr; t = t->parent()) {
+        inside = inside && t != within;
+        if (inside) {
+            s.inner += t->version();
+        }
+        s.chain = (s.chain ^ reinterpret_cast<std::uintptr_t>(t)) * ChainPrime;
+        s.stamp += t->version();
+    }
+    return s;
+}

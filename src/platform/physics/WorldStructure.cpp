@@ -169,6 +169,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
     }
     auto e = std::make_unique<ColliderEntry>();
     e->collider = &c;
+    e->transform = &c.transform();
     if (c.serialNumber == 0) {
         c.serialNumber = nextColliderSerial++;
     }
@@ -211,6 +212,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     }
     auto b = std::make_unique<BodyEntry>();
     b->rb = &rb;
+    b->transform = &rb.transform();
     if (rb.serialNumber == 0) {
         rb.serialNumber = nextBodySerial++;
     }
@@ -506,7 +508,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) { gRebuilds++; gRebuildParts 
     b.pose = ReadPose(rb.transform());
     const Quaternion toBody = b.pose.rotation.Inverse();
     for (ColliderEntry* m : b.members) {
-        m->pose = ReadPose(m->collider->transform());
+        m->pose = ReadPose(*m->transform);
         const WorldShape ws = MakeWorldShape(m->local, m->pose.position, m->pose.rotation, m->pose.scale);
         EnsureShape(*m, ws);
         m->localPosition = toBody * (ws.center - b.pose.position);
@@ -589,6 +591,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) { gRebuilds++; gRebuildParts 
     body.setFriction(Friction);
     body.setRestitution(0.0f);
     body.setSleepingThresholds(0.1f, 0.1f);
+    // No gyroscopic term, as in the engines players know: a spinning body keeps its axis, and a
+    // ball or tuft (where it is zero anyway) does not pay for working it out every step.
+    body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
 
     b.participant = Participant{};
     b.participant.kind = b.members.empty() ? Participant::Kind::EmptyBody

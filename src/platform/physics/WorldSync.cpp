@@ -31,7 +31,7 @@ const WorldPose& PhysicsWorld::Impl::FreshPose(ColliderEntry& e) {
         return e.pose;
     }
     if (!e.freshRead) {
-        e.fresh = ReadPose(e.collider->transform());
+        e.fresh = ReadPose(*e.transform);
         e.freshRead = true;
     }
     return e.fresh;
@@ -39,33 +39,21 @@ const WorldPose& PhysicsWorld::Impl::FreshPose(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::MarkPartChecked(ColliderEntry& e, const BodyEntry& b) {
     e.partChecked = true;
-    e.innerStamp = ReadStamp(e.collider->transform(), &b.rb->transform()).inner;
+    e.innerStamp = ReadStamp(*e.transform, b.transform).inner;
     e.partScale = b.pose.scale;
 }
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
-    Flush();
-    // A changed parent anywhere above, or a trigger flag turned, may change which body a
-    // collider belongs to. Only the versions are read here: most colliders have not moved.
-    for (auto& e : colliders) {
-        const Transform* within = e->member ? &e->body->rb->transform() : nullptr;
-        e->freshStamp = ReadStamp(e->collider->transform(), within);
-        e->freshRead = false;
-        if (e->collider->isTrigger != e->trigger || e->freshStamp.chain != e->pose.chain) {
-            e->dirty = true;
-            structureDirty = true;
-        }
-    }
     Flush();
 
     for (auto& b : bodies) {
         if (!b->body) {
             continue;
         }
-        if (ReadStamp(b->rb->transform(), nullptr).Matches(b->pose)) {
+        if (ReadStamp(*b->transform, nullptr).Matches(b->pose)) {
             continue;
         }
-        const WorldPose p = ReadPose(b->rb->transform());
+        const WorldPose p = ReadPose(*b->transform);
         if (!p.SamePlacement(b->pose)) {
             // Moved by its transform: a teleport, for a kinematic body too (MovePosition is the
             // way to sweep one).
@@ -82,6 +70,16 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
     bool staticMoved = false;
     for (auto& ep : colliders) {
         ColliderEntry& e = *ep;
+        // Only the versions are read first: most colliders have not moved. A changed parent
+        // anywhere above, or a trigger flag turned, may change which body a collider belongs
+        // to; such a collider is placed afresh when the structure is worked out again below.
+        e.freshStamp = ReadStamp(*e.transform, e.member ? e.body->transform : nullptr);
+        e.freshRead = false;
+        if (e.collider->isTrigger != e.trigger || e.freshStamp.chain != e.pose.chain) {
+            e.dirty = true;
+            structureDirty = true;
+            continue;
+        }
         const LocalShape local = e.collider->localShape();
         if (e.member) {
             BodyEntry& b = *e.body;
@@ -148,6 +146,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         }
     }
 
+    Flush();
     for (auto& b : bodies) {
         if (b->rebuild) {
             RebuildBody(*b);
@@ -199,7 +198,7 @@ void PhysicsWorld::Impl::WriteBack() {
             continue;
         }
         const btTransform& t = b->body->getWorldTransform();
-        Transform& tr = b->rb->transform();
+        Transform& tr = *b->transform;
         tr.SetPosition(FromBt(t.getOrigin()));
         tr.SetRotation(FromBt(t.getRotation()).Normalized());
         b->pose = ReadPose(tr);
