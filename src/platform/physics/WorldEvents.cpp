@@ -45,6 +45,20 @@ void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
     touching.erase(std::remove_if(touching.begin(), touching.end(),
                                   [serial](const PairState& p) { return KeyHas(p.key, serial); }),
                    touching.end());
+    // A deep body resting on a collider that leaves wakes, and forgets that pair.
+    for (auto& b : bodies) {
+        auto& frozen = b->frozen;
+        const auto gone = std::remove_if(frozen.begin(), frozen.end(),
+                                         [serial](const BodyEntry::FrozenPair& f) { return KeyHas(f.key, serial); });
+        if (gone != frozen.end()) {
+            frozen.erase(gone, frozen.end());
+            WakeBody(*b);
+        }
+    }
+}
+
+std::uint64_t PhysicsWorld::Impl::PairKeyOf(const Collider& a, const Collider& b) {
+    return a.serial() < b.serial() ? PairKey(a.serial(), b.serial()) : PairKey(b.serial(), a.serial());
 }
 
 bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1) {
@@ -87,6 +101,7 @@ bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const {
 void PhysicsWorld::Impl::GatherEvents() {
     rawPoints.clear();
     nextTouching.clear();
+    AddFrozenTouching();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);

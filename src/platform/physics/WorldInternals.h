@@ -101,6 +101,17 @@ struct BodyEntry {
     bool parked = false;
     float mass = 0.0f;
     btVector3 inertia{0.0f, 0.0f, 0.0f};
+    // A parked body that nobody listens to also gives up its pairs with static colliders and
+    // triggers ("deep"): the step then does not even look at them. The pairs it was touching are
+    // kept here, so they go on touching; woken, it rejoins the world at the next sync and finds
+    // them again.
+    struct FrozenPair {
+        std::uint64_t key = 0;
+        ColliderEntry* other = nullptr;  // the static side
+    };
+    bool deep = false;
+    bool rejoin = false;
+    std::vector<FrozenPair> frozen;
 };
 
 // Decides which broadphase pairs go on to narrowphase: anything with a trigger, anything with a
@@ -167,8 +178,19 @@ struct PhysicsWorld::Impl {
     // Wakes whatever a Bullet object stands for.
     void WakeObject(const btCollisionObject& o);
     // After a step: parks the bodies that fell asleep, and wakes parked ones that something
-    // moving now touches.
+    // moving now touches. (WorldSleep.cpp, like the rest of sleeping.)
     void ParkSleepers();
+    void FreezeQuietPairs(const std::vector<BodyEntry*>& parkedNow);
+    // Wakes the deep bodies resting on a static collider that moved.
+    void WakeFrozenWith(std::uint32_t serial);
+    // Before a step: woken deep bodies rejoin the world; deep ones that somebody now listens to
+    // wake.
+    void RejoinWoken();
+    void AddFrozenTouching();
+    std::vector<BodyEntry*> parkedNow;
+    std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> droppedPairs;
+    bool rejoinPending = false;
+    std::uint64_t listenersSeen = 0;
     void SetGravityOnBody(BodyEntry& b);
 
     // --- sync (WorldSync.cpp)
@@ -221,6 +243,7 @@ struct PhysicsWorld::Impl {
     static void ReceiversOf(const Collider& c, GameObject* (&receivers)[2]);
     void DeliverEvents();
     void EndPairsOf(std::uint32_t serial);
+    static std::uint64_t PairKeyOf(const Collider& a, const Collider& b);
 
     // --- queries (WorldQueries.cpp)
     std::vector<const Participant*> candidates;

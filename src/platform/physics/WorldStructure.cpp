@@ -113,6 +113,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     if (a->IsGhost() && b->IsGhost() && a->object == b->object) {
         return false;
     }
+    // A deep sleeper keeps its static pairs frozen until it wakes.
+    if ((a->body != nullptr && a->body->deep && b->IsGhost()) || (b->body != nullptr && b->body->deep && a->IsGhost())) {
+        return false;
+    }
     if (a->kind == K::Trigger || b->kind == K::Trigger) {
         return true;
     }
@@ -368,6 +372,9 @@ void PhysicsWorld::Impl::RemoveGhost(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
+    if (const Participant* p = ParticipantOf(&object); p != nullptr && p->IsGhost()) {
+        WakeFrozenWith(p->collider->serial);
+    }
     world.DropPredictiveContacts();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -376,58 +383,6 @@ void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
             WakeObject(*m->getBody1());
         } else if (m->getBody1() == &object) {
             WakeObject(*m->getBody0());
-        }
-    }
-}
-
-void PhysicsWorld::Impl::WakeBody(BodyEntry& b) {
-    if (!b.body) {
-        return;
-    }
-    if (b.parked) {
-        b.parked = false;
-        b.body->setMassProps(b.mass, b.inertia);
-        b.body->updateInertiaTensor();
-    }
-    b.body->activate(true);
-}
-
-void PhysicsWorld::Impl::WakeObject(const btCollisionObject& o) {
-    const Participant* p = ParticipantOf(&o);
-    if (p != nullptr && p->body != nullptr) {
-        WakeBody(*p->body);
-    } else {
-        o.activate();
-    }
-}
-
-void PhysicsWorld::Impl::ParkSleepers() {
-    const int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0) {
-            continue;
-        }
-        const Participant* p0 = ParticipantOf(m->getBody0());
-        const Participant* p1 = ParticipantOf(m->getBody1());
-        const auto parked = [](const Participant* p) { return p != nullptr && p->body != nullptr && p->body->parked; };
-        // Bullet would have woken a sleeping body that a moving one touches; it takes a parked
-        // one for fixed, so that is done here.
-        const auto moving = [](const btCollisionObject* o, const Participant* p) {
-            return o->isActive() && p != nullptr && p->body != nullptr && !p->body->parked &&
-                   (p->kind == Participant::Kind::DynamicBody || p->kind == Participant::Kind::KinematicBody);
-        };
-        if (parked(p0) && moving(m->getBody1(), p1)) {
-            WakeBody(*p0->body);
-        } else if (parked(p1) && moving(m->getBody0(), p0)) {
-            WakeBody(*p1->body);
-        }
-    }
-    for (auto& b : bodies) {
-        if (b->body && !b->parked && !b->rb->kinematic && !b->members.empty() && !b->body->isActive() &&
-            b->body->isInWorld()) {
-            b->parked = true;
-            b->body->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
         }
     }
 }
@@ -568,6 +523,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) { gRebuilds++; gRebuildParts 
     }
 
     b.parked = false;
+    b.deep = false;
+    b.rejoin = false;
+    b.frozen.clear();
     b.mass = mass;
     b.inertia = inertia;
     if (!b.body) {

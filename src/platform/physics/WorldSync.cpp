@@ -45,6 +45,7 @@ void PhysicsWorld::Impl::MarkPartChecked(ColliderEntry& e, const BodyEntry& b) {
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
     Flush();
+    RejoinWoken();
 
     for (auto& b : bodies) {
         if (!b->body) {
@@ -169,6 +170,9 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             }
         }
         for (auto& e : colliders) {
+            if (e->moved) {
+                WakeFrozenWith(e->serial);
+            }
             e->moved = false;
         }
     }

@@ -16,6 +16,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
     if (c.contactHandlers) {
         ++contactListeners;
+        ++listenerChanges;
     }
     componentList.push_back(std::move(component));
     ownerScene->OnComponentAttached(c);

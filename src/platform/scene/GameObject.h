@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,9 @@ public:
     // Whether any component here has a trigger or collision handler (destroyed ones may still
     // count until they are freed).
     bool HasContactListeners() const { return contactListeners > 0; }
+    // Counts every component with contact handlers attached or freed anywhere, so that whoever
+    // keeps contacts unreported can tell when to look again.
+    static std::uint64_t ContactListenerChanges() { return listenerChanges; }
 
 private:
     friend class Scene;
@@ -139,6 +143,7 @@ private:
     Transform* transformC = nullptr;
     std::vector<std::unique_ptr<Component>> componentList;
     int contactListeners = 0;  // components with contact handlers in the list
+    inline static std::uint64_t listenerChanges = 0;
     bool selfActive = true;
     bool hierarchyActive = true;
     bool pendingDestroy = false;

@@ -410,6 +410,7 @@ void Scene::ProcessDestroys(double now, bool everything) {
                                       const bool freed = c->destroyed && dynamic_cast<Transform*>(c.get()) == nullptr;
                                       if (freed && c->contactHandlers) {
                                           --o->contactListeners;
+                                          ++GameObject::listenerChanges;
                                       }
                                       return freed;
                                   }),

@@ -130,3 +130,71 @@ TEST_F(PhysicsTest, OnlyAContinuousBodyIsStoppedByAThinPlateAtSpeed) {
     EXPECT_NEAR(Find("continuous").transform().position().y, 0.05f, 0.05f);
     EXPECT_LT(Find("discrete").transform().position().y, -1.0f);
 }
+
+// Nobody listens to these balls, so asleep they give up their pairs with the ground altogether;
+// they must find the ground again when woken, and wake when it goes.
+TEST_F(PhysicsTest, AWokenSleeperStillStandsOnTheGround) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
+    });
+    engine.RunFor(Settle);
+    Rigidbody& body = *Find("ball").GetComponent<Rigidbody>();
+    ASSERT_TRUE(body.IsSleeping());
+    // Woken where it lies, it must not sink into the ground while finding it again.
+    body.WakeUp();
+    for (int i = 0; i < 10; ++i) {
+        PhysicsStep();
+        ASSERT_GT(Find("ball").transform().position().y, 0.49f) << "step " << i;
+    }
+    body.AddForce({1.0f, 0.0f, 0.0f}, ForceMode::VelocityChange);
+    engine.RunFor(1.0);
+    EXPECT_NEAR(Find("ball").transform().position().y, 0.5f, 0.02f);
+    EXPECT_GT(Find("ball").transform().position().x, 0.3f);
+    // Put to sleep again (a rolling ball would roll on), and lifted: it falls and lands on the
+    // same ground.
+    body.Sleep();
+    engine.RunFor(0.1);
+    ASSERT_TRUE(body.IsSleeping());
+    Find("ball").transform().SetPosition({0.0f, 2.0f, 0.0f});
+    engine.RunFor(1.5);
+    EXPECT_NEAR(Find("ball").transform().position().y, 0.5f, 0.02f);
+}
+
+struct GroundGoneCase {
+    const char* what;
+    void (*take)(GameObject& ground);
+};
+
+class GroundGoneTest : public PhysicsTest, public ::testing::WithParamInterface<GroundGoneCase> {};
+
+TEST_P(GroundGoneTest, ASleeperFallsWhenItsGroundGoes) {
+    const GroundGoneCase c = GetParam();
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
+    });
+    engine.RunFor(Settle);
+    ASSERT_TRUE(Find("ball").GetComponent<Rigidbody>()->IsSleeping());
+    c.take(Find("Ground"));
+    engine.RunFor(0.5);
+    EXPECT_LT(Find("ball").transform().position().y, -0.3f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroundGoneTest,
+    ::testing::Values(
+        GroundGoneCase{"collider disabled", [](GameObject& g) { g.GetComponent<BoxCollider>()->SetEnabled(false); }},
+        GroundGoneCase{"object deactivated", [](GameObject& g) { g.SetActive(false); }},
+        GroundGoneCase{"moved away", [](GameObject& g) { g.transform().SetPosition({0.0f, -0.5f, 100.0f}); }},
+        GroundGoneCase{"lowered", [](GameObject& g) { g.transform().SetPosition({0.0f, -3.0f, 0.0f}); }},
+        GroundGoneCase{"destroyed", [](GameObject& g) { g.scene().Destroy(g); }}),
+    [](const ::testing::TestParamInfo<GroundGoneCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (ch == ' ') {
+                ch = '_';
+            }
+        }
+        return name;
+    });
