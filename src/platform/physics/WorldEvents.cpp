@@ -15,11 +15,6 @@ namespace {
 // needs the shapes to overlap first. Either then lasts while points remain, so a body resting on
 // the ground does not flicker in and out of contact.
 
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
-bool KeyHas(std::uint64_t key, std::uint32_t serial) {
-    return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
-}
-
 bool AnyListens(GameObject* const (&receivers)[2]) {
     return (receivers[0] != nullptr && receivers[0]->HasContactListeners()) ||
            (receivers[1] != nullptr && receivers[1]->HasContactListeners());
@@ -78,8 +73,7 @@ bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Part
     // Nobody hears of this contact, but whether the pair touches still counts: a listener added
     // later must not be told it has only begun.
     const bool trigger = c0->entry->trigger || c1->entry->trigger;
-    const std::uint64_t key =
-        c0->serial() < c1->serial() ? PairKey(c0->serial(), c1->serial()) : PairKey(c1->serial(), c0->serial());
+    const std::uint64_t key = PairKeyOf(*c0, *c1);
     if (trigger) {
         float nearest = m.getContactPoint(0).getDistance();
         for (int j = 1; j < m.getNumContacts(); ++j) {

@@ -180,7 +180,7 @@ struct PhysicsWorld::Impl {
     // After a step: parks the bodies that fell asleep, and wakes parked ones that something
     // moving now touches. (WorldSleep.cpp, like the rest of sleeping.)
     void ParkSleepers();
-    void FreezeQuietPairs(const std::vector<BodyEntry*>& parkedNow);
+    void FreezeQuietPairs();  // of the bodies in parkedNow
     // Wakes the deep bodies resting on a static collider that moved.
     void WakeFrozenWith(std::uint32_t serial);
     // Before a step: woken deep bodies rejoin the world; deep ones that somebody now listens to
@@ -258,6 +258,13 @@ struct PhysicsWorld::Impl {
     // --- pointer (PhysicsWorld.cpp)
     Ref<Collider> pressed;
 };
+
+// A pair of colliders by their serials, the lower one in the high half; and whether a key names
+// a collider.
+inline std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+inline bool KeyHas(std::uint64_t key, std::uint32_t serial) {
+    return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
+}
 
 // Small conversions between our types and Bullet's.
 inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }

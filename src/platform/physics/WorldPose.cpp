@@ -2,12 +2,6 @@
 
 #include "platform/scene/Transform.h"
 
-namespace {
-std::uint64_t Link(std::uint64_t chain, const Transform* t) {
-    return (chain ^ reinterpret_cast<std::uintptr_t>(t)) * ChainPrime;
-}
-}  // namespace
-
 WorldPose ReadPose(const Transform& transform) {
     WorldPose pose;
     pose.position = transform.localPosition();
@@ -21,7 +15,7 @@ WorldPose ReadPose(const Transform& transform) {
         pose.position = r * Vector3::Scale(s, pose.position) + t->localPosition();
         pose.rotation = r * pose.rotation;
         pose.scale = Vector3::Scale(pose.scale, s);
-        chain = Link(chain, t);
+        chain = ChainLink(chain, t);
         stamp += t->version();
     }
     pose.chain = chain;

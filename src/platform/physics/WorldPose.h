@@ -32,9 +32,11 @@ struct PoseStamp {
     bool Matches(const WorldPose& pose) const { return chain == pose.chain && stamp == pose.stamp; }
 };
 
-// The seed and step of the chain hash, shared with ReadPose.
+// The chain hash, shared with ReadPose: a seed, and one step per parent walked through.
 inline constexpr std::uint64_t ChainSeed = 1469598103934665603ull;
-inline constexpr std::uint64_t ChainPrime = 1099511628211ull;
+inline std::uint64_t ChainLink(std::uint64_t chain, const Transform* t) {
+    return (chain ^ reinterpret_cast<std::uintptr_t>(t)) * 1099511628211ull;
+}
 
 // Inline: the sync reads one for every collider and body, most of them without parents.
 inline PoseStamp ReadStamp(const Transform& transform, const Transform* within) {
@@ -48,7 +50,7 @@ inline PoseStamp ReadStamp(const Transform& transform, const Transform* within) 
         if (inside) {
             s.inner += t->version();
         }
-        s.chain = (s.chain ^ reinterpret_cast<std::uintptr_t>(t)) * ChainPrime;
+        s.chain = ChainLink(s.chain, t);
         s.stamp += t->version();
     }
     return s;

@@ -8,12 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-bool KeyHas(std::uint64_t key, std::uint32_t serial) {
-    return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
-}
-}  // namespace
-
 void PhysicsWorld::Impl::WakeBody(BodyEntry& b) {
     if (!b.body) {
         return;
@@ -73,11 +67,12 @@ void PhysicsWorld::Impl::ParkSleepers() {
         }
     }
     if (!parkedNow.empty()) {
-        FreezeQuietPairs(parkedNow);
+        FreezeQuietPairs();
     }
 }
 
-void PhysicsWorld::Impl::FreezeQuietPairs(const std::vector<BodyEntry*>& parked) {
+void PhysicsWorld::Impl::FreezeQuietPairs() {
+    const std::vector<BodyEntry*>& parked = parkedNow;
     // Only a body of one collider that nobody listens to, touching only colliders nobody listens
     // to: their contacts need no reports, asleep or not.
     for (BodyEntry* b : parked) {

@@ -421,7 +421,6 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
     SetGravityOnBody(b);
 }
 
-long long gRebuilds = 0, gRebuildParts = 0;
 bool PhysicsWorld::Impl::TakePartOut(BodyEntry& b, ColliderEntry& e) {
     // A dynamic body's mass and balance follow its parts, so it is built again. A kinematic one
     // only loses the part: a fleece sheds tufts one at a time, and rebuilding it for each would
@@ -442,7 +441,7 @@ bool PhysicsWorld::Impl::TakePartOut(BodyEntry& b, ColliderEntry& e) {
     return true;
 }
 
-void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) { gRebuilds++; gRebuildParts += b.members.size();
+void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     b.rebuild = false;
     Rigidbody& rb = *b.rb;
     Vector3 linear = rb.restingVelocity;
