@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 // A part of a body is re-placed in the body's shape only when it has really moved against the
@@ -20,6 +21,11 @@ bool Near(const Quaternion& a, const Quaternion& b) {
     const float d = Quaternion::Dot(a, b);
     return 1.0f - d * d <= PartTurnTolerance;
 }
+
+// Bit for bit: a few wide compares instead of one per field, and a NaN set on a collider does not
+// count as a change at every sync.
+static_assert(sizeof(LocalShape) == 4 * 10, "LocalShape is compared as bytes: no padding");
+bool Same(const LocalShape& a, const LocalShape& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void Wake(btCollisionObject& o) {
     o.forceActivationState(ACTIVE_TAG);
@@ -84,11 +90,11 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         const LocalShape local = e.collider->localShape();
         if (e.member) {
             BodyEntry& b = *e.body;
-            if (e.partChecked && local == e.local && e.freshStamp.inner == e.innerStamp && b.pose.scale == e.partScale) {
+            if (e.partChecked && Same(local, e.local) && e.freshStamp.inner == e.innerStamp && b.pose.scale == e.partScale) {
                 continue;  // nothing between it and its body has changed
             }
             const WorldPose& p = FreshPose(e);
-            bool changed = local != e.local || p.scale != e.pose.scale;
+            bool changed = !Same(local, e.local) || p.scale != e.pose.scale;
             if (!changed && &e.collider->gameObject() != &b.rb->gameObject()) {
                 const WorldShape ws = MakeWorldShape(local, p.position, p.rotation, p.scale);
                 const Quaternion toBody = b.pose.rotation.Inverse();
@@ -110,7 +116,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         btCollisionObject& ghost = *e.ghost;
         const bool maybeMoved = !e.freshStamp.Matches(e.pose);
         const WorldPose& p = FreshPose(e);
-        if (local != e.local || p.scale != e.pose.scale) {
+        if (!Same(local, e.local) || p.scale != e.pose.scale) {
             e.local = local;
             e.pose = p;
             if (EnsureShape(e, MakeWorldShape(local, p.position, p.rotation, p.scale))) {
