@@ -51,7 +51,7 @@ const Vector3 SpawnPosition{-5.0f, 0.0f, 0.0f};
 const Vector3 ShavePosition{0.0f, 0.0f, 0.0f};
 const Vector3 DonePosition{5.0f, 0.0f, 0.0f};
 const Vector2 SheepPerLevel{3.0f, 5.0f};
-constexpr int WoolPiecesPerSheep = 170;
+constexpr int WoolPiecesPerSheep = 150;
 
 constexpr float MachineRadius = 0.32f;
 constexpr float GroundBallRadius = 1000.0f;

@@ -20,8 +20,8 @@ const Color Face{0.22f, 0.19f, 0.18f, 1.0f};
 const Color WoolWhite{0.97f, 0.97f, 0.94f, 1.0f};
 const Color WoolCream{0.95f, 0.93f, 0.86f, 1.0f};
 
-// Drawn a little larger than its collider, so the pieces close up into one fleece.
-constexpr float WoolDrawnDiameter = 0.25f;
+// Drawn well beyond its collider, so the 150 pieces of a sheep close up into one fleece.
+constexpr float WoolDrawnDiameter = 0.265f;
 
 void AddPieceParts(GameObject& piece, const Color& color, float drawnDiameter) {
     piece.tag = "Wool";

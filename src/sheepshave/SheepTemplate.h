@@ -7,7 +7,7 @@
 // child (a white ball with a small sphere collider on the "Wool" layer, tagged "Wool"). Legs,
 // head and ears are drawn by the root itself, since any child would count as wool.
 struct SheepTemplateOptions {
-    int woolPieces = 170;
+    int woolPieces = 150;
     bool turns = true;  // with a SheepRotator
 };
 
