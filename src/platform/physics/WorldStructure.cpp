@@ -199,9 +199,14 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
         b.members.erase(std::remove(b.members.begin(), b.members.end(), e), b.members.end());
         e->member = false;
         e->body = nullptr;
-        // At once: the body's shape still points at this collider's.
         if (!TakePartOut(b, *e)) {
-            RebuildBody(b);
+            // Built again at the next flush, which every step, query and body read starts with;
+            // until then the body's shape still points at this collider's, so that is kept. A body
+            // losing its last collider is mostly being destroyed with it and needs no rebuild.
+            b.rebuild = true;
+            b.parts.clear();
+            structureDirty = true;
+            retiredShapes.push_back(std::move(e->shape));
         }
     }
     c.entry = nullptr;
