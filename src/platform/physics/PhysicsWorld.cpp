@@ -46,7 +46,7 @@ void PhysicsWorld::Step(float dt) {
     }
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
-    w.ParkSleepers();
+    w.ParkSleepers(dt);
     w.GatherEvents();
     w.DeliverEvents();
 }

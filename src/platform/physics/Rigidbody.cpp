@@ -170,7 +170,11 @@ void Place(BodyEntry& b, PhysicsWorld::Impl& w, bool sweep) {
         b.body->setInterpolationWorldTransform(t);
     }
     w.WakeBody(b);
-    w.world.updateSingleAabb(b.body.get());
+    if (b.body->isInWorld()) {
+        w.world.updateSingleAabb(b.body.get());
+    } else {
+        w.MoveDeepLeaf(b);
+    }
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -82,6 +83,12 @@ struct PartScratch {
     Stack stack;
 };
 
+// Collects the participants in the tree of deep sleepers that a query reaches.
+struct DeepCollector : btDbvt::ICollide {
+    std::vector<const Participant*>* out = nullptr;
+    void Process(const btDbvtNode* leaf) override { out->push_back(static_cast<const Participant*>(leaf->data)); }
+};
+
 // A rigid body in the world.
 struct BodyEntry {
     Rigidbody* rb = nullptr;
@@ -101,10 +108,12 @@ struct BodyEntry {
     bool parked = false;
     float mass = 0.0f;
     btVector3 inertia{0.0f, 0.0f, 0.0f};
-    // A parked body that nobody listens to also gives up its pairs with static colliders and
-    // triggers ("deep"): the step then does not even look at them. The pairs it was touching are
-    // kept here, so they go on touching; woken, it rejoins the world at the next sync and finds
-    // them again.
+    // A parked body of one collider that nobody listens to, resting only on static colliders
+    // nobody listens to, leaves Bullet's world altogether ("deep"): the step and its broadphase
+    // then do not even look at it. Its box goes into the world's tree of deep sleepers, so queries
+    // still find it and a body moving towards it wakes it. The pairs it was touching are kept
+    // here, so they go on touching; woken, it rejoins the world at the next sync and finds them
+    // again.
     struct FrozenPair {
         std::uint64_t key = 0;
         ColliderEntry* other = nullptr;  // the static side
@@ -112,6 +121,8 @@ struct BodyEntry {
     bool deep = false;
     bool rejoin = false;
     std::vector<FrozenPair> frozen;
+    btDbvtNode* deepLeaf = nullptr;  // while out of the world
+    int deepLayer = 0;               // its layer as it left
 };
 
 // Decides which broadphase pairs go on to narrowphase: anything with a trigger, anything with a
@@ -179,8 +190,19 @@ struct PhysicsWorld::Impl {
     void WakeObject(const btCollisionObject& o);
     // After a step: parks the bodies that fell asleep, and wakes parked ones that something
     // moving now touches. (WorldSleep.cpp, like the rest of sleeping.)
-    void ParkSleepers();
-    void FreezeQuietPairs();  // of the bodies in parkedNow
+    void ParkSleepers(float dt);
+    // Sends the bodies in parkedNow that qualify out of the world.
+    void FreezeQuietPairs();
+    void SendDeep(BodyEntry& b);
+    void LeaveDeepTree(BodyEntry& b);
+    // A deep body moved by hand: its box follows.
+    void MoveDeepLeaf(BodyEntry& b);
+    // Wakes the deep bodies that a body moving now could reach within the next step.
+    void WakeDeepInReach(float dt);
+    btDbvt deepTree;
+    std::array<int, 32> deepPerLayer{};
+    std::vector<const Participant*> deepFound;
+    PartScratch::Stack deepStack;
     // Wakes the deep bodies resting on a static collider that moved.
     void WakeFrozenWith(std::uint32_t serial);
     // Before a step: woken deep bodies rejoin the world; deep ones that somebody now listens to
@@ -188,7 +210,6 @@ struct PhysicsWorld::Impl {
     void RejoinWoken();
     void AddFrozenTouching();
     std::vector<BodyEntry*> parkedNow;
-    std::vector<std::pair<btBroadphaseProxy*, btBroadphaseProxy*>> droppedPairs;
     bool rejoinPending = false;
     std::uint64_t listenersSeen = 0;
     void SetGravityOnBody(BodyEntry& b);
@@ -254,6 +275,8 @@ struct PhysicsWorld::Impl {
     void RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                       bool hitTriggers, std::vector<RaycastHit>& out);
     void Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers, std::vector<Collider*>& out);
+    // Adds the deep sleepers a ray's box test reaches to the candidates.
+    void DeepOnRay(const Vector3& origin, const Vector3& direction, float length, btBroadphaseRayCallback& ray);
 
     // --- pointer (PhysicsWorld.cpp)
     Ref<Collider> pressed;

@@ -133,6 +133,18 @@ RaycastHit MakeHit(Collider& c, const Vector3& origin, const Vector3& direction,
 }
 }  // namespace
 
+void PhysicsWorld::Impl::DeepOnRay(const Vector3& origin, const Vector3& direction, float length,
+                                   btBroadphaseRayCallback& ray) {
+    if (deepTree.m_root == nullptr) {
+        return;
+    }
+    DeepCollector deep;
+    deep.out = &candidates;
+    const btVector3 none(0.0f, 0.0f, 0.0f);
+    deepTree.rayTestInternal(deepTree.m_root, ToBt(origin), ToBt(origin + direction * length), ray.m_rayDirectionInverse,
+                             ray.m_signs, ray.m_lambda_max, none, none, deepStack, deep);
+}
+
 bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance,
                                         int layerMask, bool hitTriggers, RaycastHit& hit) {
     const float length = std::min(maxDistance, LongestRay);
@@ -143,6 +155,7 @@ bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& di
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
+    DeepOnRay(origin, direction, length, collector);
     Collider* best = nullptr;
     RayShapeHit bestHit;
     const auto narrow = RayNarrow(origin, direction, length);
@@ -177,6 +190,7 @@ void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& dire
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
+    DeepOnRay(origin, direction, length, collector);
     const auto narrow = RayNarrow(origin, direction, length);
     for (const Participant* p : candidates) {
         ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {
@@ -204,6 +218,11 @@ void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerM
     collector.out = &candidates;
     const btVector3 r(radius, radius, radius);
     broadphase.aabbTest(ToBt(centre) - r, ToBt(centre) + r, collector);
+    if (deepTree.m_root != nullptr) {
+        DeepCollector deep;
+        deep.out = &candidates;
+        deepTree.collideTVNoStackAlloc(deepTree.m_root, btDbvtVolume::FromCR(ToBt(centre), radius), deepStack, deep);
+    }
     const auto narrow = SphereNarrow(centre, radius);
     for (const Participant* p : candidates) {
         ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {

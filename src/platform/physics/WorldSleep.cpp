@@ -1,7 +1,8 @@
-// Sleeping bodies: held fixed while asleep, the quiet ones out of their static pairs too, and
-// woken by whatever would move them.
+// Sleeping bodies: held fixed while asleep, the quiet ones out of the world altogether, and woken
+// by whatever would move them.
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldInternals.h"
 #include "platform/scene/GameObject.h"
@@ -35,7 +36,7 @@ void PhysicsWorld::Impl::WakeObject(const btCollisionObject& o) {
     }
 }
 
-void PhysicsWorld::Impl::ParkSleepers() {
+void PhysicsWorld::Impl::ParkSleepers(float dt) {
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -57,6 +58,7 @@ void PhysicsWorld::Impl::ParkSleepers() {
             WakeBody(*p1->body);
         }
     }
+    WakeDeepInReach(dt);
     parkedNow.clear();
     for (auto& b : bodies) {
         if (b->body && !b->parked && !b->rb->kinematic && !b->members.empty() && !b->body->isActive() &&
@@ -71,55 +73,148 @@ void PhysicsWorld::Impl::ParkSleepers() {
     }
 }
 
+namespace {
+bool HasContacts(const btBroadphasePair& pair, btManifoldArray& scratch) {
+    scratch.resize(0);
+    if (pair.m_algorithm != nullptr) {
+        pair.m_algorithm->getAllContactManifolds(scratch);
+    }
+    for (int i = 0; i < scratch.size(); ++i) {
+        if (scratch[i]->getNumContacts() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+btDbvtVolume BoxOf(const btRigidBody& body) {
+    btVector3 lo;
+    btVector3 hi;
+    body.getCollisionShape()->getAabb(body.getWorldTransform(), lo, hi);
+    return btDbvtVolume::FromMM(lo, hi);
+}
+
+int LayerOf(const Participant& p) {
+    const int layer = p.object != nullptr ? p.object->layer : 0;
+    return layer >= 0 && layer < 32 ? layer : 0;
+}
+
+// How near a moving body's box must come to a deep one's to wake it, beyond its move in a step.
+constexpr float DeepReach = 0.05f;
+
+}  // namespace
+
 void PhysicsWorld::Impl::FreezeQuietPairs() {
-    const std::vector<BodyEntry*>& parked = parkedNow;
-    // Only a body of one collider that nobody listens to, touching only colliders nobody listens
-    // to: their contacts need no reports, asleep or not.
-    for (BodyEntry* b : parked) {
+    // Candidates: a body of one collider that nobody listens to. Its contacts need no reports,
+    // asleep or not, as long as nobody listens to what it touches either.
+    for (BodyEntry* b : parkedNow) {
         b->deep = b->members.size() == 1 && !b->compound && !b->rejoin && !Listens(*b->members.front()->collider);
         b->frozen.clear();
     }
-    droppedPairs.clear();
+    const auto candidate = [](const Participant* p) {
+        return p != nullptr && p->body != nullptr && p->body->deep && p->body->parked && p->body->deepLeaf == nullptr;
+    };
+    btManifoldArray manifolds;
     btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphaseProxy* a = pairs[i].m_pProxy0;
-        btBroadphaseProxy* c = pairs[i].m_pProxy1;
-        const Participant* pa = ParticipantOf(static_cast<const btCollisionObject*>(a->m_clientObject));
-        const Participant* pc = ParticipantOf(static_cast<const btCollisionObject*>(c->m_clientObject));
-        if (pa == nullptr || pc == nullptr) {
-            continue;
-        }
-        if (pc->body != nullptr && pc->body->deep && pc->body->parked) {
-            std::swap(a, c);
-            std::swap(pa, pc);
-        }
-        if (pa->body == nullptr || !pa->body->deep || !pa->body->parked || std::find(parked.begin(), parked.end(), pa->body) == parked.end()) {
-            continue;
-        }
-        BodyEntry& b = *pa->body;
-        if (!pc->IsGhost()) {
-            continue;  // pairs with bodies stay: a body moving into it must wake it
-        }
-        ColliderEntry& other = *pc->collider;
-        if (Listens(*other.collider)) {
-            b.deep = false;
-            continue;
-        }
-        const std::uint64_t key = PairKeyOf(*b.members.front()->collider, *other.collider);
-        if (WasTouching(key)) {
-            b.frozen.push_back({key, &other});
-        }
-        droppedPairs.emplace_back(a, c);
-    }
-    for (const auto& [a, c] : droppedPairs) {
-        const Participant* pa = ParticipantOf(static_cast<const btCollisionObject*>(a->m_clientObject));
-        if (pa != nullptr && pa->body != nullptr && pa->body->deep) {
-            broadphase.getOverlappingPairCache()->removeOverlappingPair(a, c, &dispatcher);
+        const Participant* sides[2] = {
+            ParticipantOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject)),
+            ParticipantOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject))};
+        for (int s = 0; s < 2; ++s) {
+            const Participant* self = sides[s];
+            const Participant* other = sides[1 - s];
+            if (!candidate(self) || other == nullptr) {
+                continue;
+            }
+            BodyEntry& b = *self->body;
+            if (!other->IsGhost()) {
+                // Resting on a body, or under one: it holds the other up and must stay.
+                if (HasContacts(pairs[i], manifolds)) {
+                    b.deep = false;
+                }
+                continue;
+            }
+            ColliderEntry& o = *other->collider;
+            if (Listens(*o.collider)) {
+                b.deep = false;
+                continue;
+            }
+            const std::uint64_t key = PairKeyOf(*b.members.front()->collider, *o.collider);
+            if (WasTouching(key)) {
+                b.frozen.push_back({key, &o});
+            }
         }
     }
-    for (BodyEntry* b : parked) {
-        if (!b->deep) {
+    for (BodyEntry* b : parkedNow) {
+        if (b->deep) {
+            SendDeep(*b);
+        } else {
             b->frozen.clear();
+        }
+    }
+}
+
+void PhysicsWorld::Impl::SendDeep(BodyEntry& b) {
+    btRigidBody& body = *b.body;
+    // Its predictive contacts, if any, point at it: they go first.
+    world.DropPredictiveContacts();
+    world.removeRigidBody(&body);
+    b.deepLayer = LayerOf(b.participant);
+    b.deepLeaf = deepTree.insert(BoxOf(body), &b.participant);
+    ++deepPerLayer[static_cast<size_t>(b.deepLayer)];
+}
+
+void PhysicsWorld::Impl::LeaveDeepTree(BodyEntry& b) {
+    if (b.deepLeaf == nullptr) {
+        return;
+    }
+    deepTree.remove(b.deepLeaf);
+    b.deepLeaf = nullptr;
+    --deepPerLayer[static_cast<size_t>(b.deepLayer)];
+}
+
+void PhysicsWorld::Impl::MoveDeepLeaf(BodyEntry& b) {
+    if (b.deepLeaf != nullptr) {
+        btDbvtVolume box = BoxOf(*b.body);
+        deepTree.update(b.deepLeaf, box);
+    }
+}
+
+void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
+    if (deepTree.m_root == nullptr) {
+        return;
+    }
+    DeepCollector collector;
+    collector.out = &deepFound;
+    for (auto& b : bodies) {
+        if (!b->body || b->parked || b->members.empty() || !b->body->isInWorld()) {
+            continue;
+        }
+        const btRigidBody& body = *b->body;
+        const btVector3 v = body.getLinearVelocity();
+        const btVector3 w = body.getAngularVelocity();
+        const float lin = body.getLinearSleepingThreshold();
+        const float ang = body.getAngularSleepingThreshold();
+        if (v.length2() <= lin * lin && w.length2() <= ang * ang) {
+            continue;  // settling, not moving: it could not push anything awake
+        }
+        const int layer = LayerOf(b->participant);
+        bool reaches = false;
+        for (int l = 0; l < 32 && !reaches; ++l) {
+            reaches = deepPerLayer[static_cast<size_t>(l)] > 0 && !Physics::GetIgnoreLayerCollision(layer, l);
+        }
+        if (!reaches) {
+            continue;
+        }
+        btDbvtVolume box = BoxOf(body);
+        box.Expand(btVector3(DeepReach, DeepReach, DeepReach));
+        box.SignedExpand(v * dt);
+        deepFound.clear();
+        deepTree.collideTVNoStackAlloc(deepTree.m_root, box, deepStack, collector);
+        for (const Participant* p : deepFound) {
+            if (!Physics::GetIgnoreLayerCollision(layer, p->body->deepLayer)) {
+                WakeBody(*p->body);
+            }
         }
     }
 }
@@ -175,19 +270,13 @@ void PhysicsWorld::Impl::RejoinWoken() {
         }
         b->rejoin = false;
         b->frozen.clear();
-        if (!b->body || !b->body->isInWorld()) {
+        if (!b->body || b->deepLeaf == nullptr) {
             continue;
         }
-        // Taken out and put back, it finds every pair it overlaps again.
-        btRigidBody& body = *b->body;
-        const btVector3 linear = body.getLinearVelocity();
-        const btVector3 angular = body.getAngularVelocity();
-        world.DropPredictiveContacts();
-        world.removeRigidBody(&body);
-        world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        // Back in the world, it finds every pair it overlaps again at the next step.
+        LeaveDeepTree(*b);
+        world.addRigidBody(b->body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         SetGravityOnBody(*b);
-        body.setLinearVelocity(linear);
-        body.setAngularVelocity(angular);
-        body.activate(true);
+        b->body->activate(true);
     }
 }

@@ -113,10 +113,6 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     if (a->IsGhost() && b->IsGhost() && a->object == b->object) {
         return false;
     }
-    // A deep sleeper keeps its static pairs frozen until it wakes.
-    if ((a->body != nullptr && a->body->deep && b->IsGhost()) || (b->body != nullptr && b->body->deep && a->IsGhost())) {
-        return false;
-    }
     if (a->kind == K::Trigger || b->kind == K::Trigger) {
         return true;
     }
@@ -254,6 +250,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
     }
     b->members.clear();
     b->parts.clear();
+    LeaveDeepTree(*b);
     if (b->body && b->body->isInWorld()) {
         WakeTouching(*b->body);
         world.removeRigidBody(b->body.get());
@@ -451,9 +448,12 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     Rigidbody& rb = *b.rb;
     Vector3 linear = rb.restingVelocity;
     Vector3 angular = rb.restingAngularVelocity;
-    if (b.body && b.body->isInWorld()) {
+    if (b.body && (b.body->isInWorld() || b.deepLeaf != nullptr)) {
         linear = FromBt(b.body->getLinearVelocity());
         angular = FromBt(b.body->getAngularVelocity());
+    }
+    LeaveDeepTree(b);
+    if (b.body && b.body->isInWorld()) {
         world.DropPredictiveContacts();
         world.removeRigidBody(b.body.get());
     }

@@ -69,7 +69,11 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
             WakeBody(*b);
-            world.updateSingleAabb(&body);
+            if (body.isInWorld()) {
+                world.updateSingleAabb(&body);
+            } else {
+                MoveDeepLeaf(*b);
+            }
         }
         b->pose = p;
     }

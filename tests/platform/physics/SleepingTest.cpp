@@ -3,6 +3,8 @@
 
 #include "PhysicsScene.h"
 
+#include <algorithm>
+
 #include "platform/physics/Physics.h"
 
 namespace {
@@ -159,6 +161,53 @@ TEST_F(PhysicsTest, AWokenSleeperStillStandsOnTheGround) {
     Find("ball").transform().SetPosition({0.0f, 2.0f, 0.0f});
     engine.RunFor(1.5);
     EXPECT_NEAR(Find("ball").transform().position().y, 0.5f, 0.02f);
+}
+
+// Out of the simulation while asleep, a quiet sleeper is still where queries look, also when moved
+// by hand and asked about before the next step.
+TEST_F(PhysicsTest, QueriesFindAQuietSleeperWhereItLies) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
+    });
+    engine.RunFor(Settle);
+    ASSERT_TRUE(Find("ball").GetComponent<Rigidbody>()->IsSleeping());
+    const Collider* ball = Find("ball").GetComponent<SphereCollider>();
+    const Vector3 down{0.0f, -1.0f, 0.0f};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{0.0f, 5.0f, 0.0f}, down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, ball);
+    EXPECT_NEAR(hit.distance, 4.0f, 0.02f);
+    const std::vector<Collider*> near = Physics::OverlapSphere({0.9f, 0.5f, 0.0f}, 0.5f);
+    EXPECT_NE(std::find(near.begin(), near.end(), ball), near.end());
+
+    Find("ball").transform().SetPosition({3.0f, 0.5f, 0.0f});
+    engine.scene().physics().SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast(Vector3{3.0f, 5.0f, 0.0f}, down, hit, 10.0f));
+    EXPECT_EQ(hit.collider, ball);
+    ASSERT_TRUE(Physics::Raycast(Vector3{0.0f, 5.0f, 0.0f}, down, hit, 10.0f));
+    EXPECT_NE(hit.collider, ball);
+}
+
+// A sleeper that nobody listens to is out of the simulation: whatever moves towards it must
+// still wake it in time, a kinematic body as well as a falling one.
+TEST_F(PhysicsTest, AKinematicBodySweptIntoASleeperPushesItAway) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f});
+        GameObject& pusher = s.CreateGameObject("pusher");
+        pusher.transform().SetPosition({-2.0f, 0.5f, 0.0f});
+        pusher.AddComponent<BoxCollider>();
+        pusher.AddComponent<Rigidbody>().SetIsKinematic(true);
+    });
+    engine.RunFor(Settle);
+    ASSERT_TRUE(Find("sleeper").GetComponent<Rigidbody>()->IsSleeping());
+    Rigidbody& pusher = *Find("pusher").GetComponent<Rigidbody>();
+    for (int i = 0; i < 50; ++i) {  // 2 m/s for a second, to x = 0
+        pusher.MovePosition(pusher.position() + Vector3{0.04f, 0.0f, 0.0f});
+        PhysicsStep();
+    }
+    EXPECT_GT(Find("sleeper").transform().position().x, 0.9f);
 }
 
 struct GroundGoneCase {
