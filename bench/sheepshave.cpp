@@ -141,7 +141,7 @@ void BM_MachineFrame(benchmark::State& state) {
         static_cast<double>(AllocationCounter::Now() - before) / static_cast<double>(state.iterations());
     state.counters["wool_left"] = bench.sheep->transform().childCount();
 }
-BENCHMARK(BM_MachineFrame)->Arg(170)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MachineFrame)->Arg(150)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 // The same, with the world's sync that the frame's first query pays for: every collider's place
 // is checked, though nothing has moved.
@@ -155,7 +155,7 @@ void BM_MachineFrameWithSync(benchmark::State& state) {
         machine.Update();
     }
 }
-BENCHMARK(BM_MachineFrameWithSync)->Arg(170)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MachineFrameWithSync)->Arg(150)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 // The same on a sheep that has turned since the last frame, as every sheep does: each wool piece's
 // collider is moved in the world before the queries.
@@ -175,6 +175,6 @@ void BM_MachineFrameTurningSheep(benchmark::State& state) {
         machine.Update();
     }
 }
-BENCHMARK(BM_MachineFrameTurningSheep)->Arg(170)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MachineFrameTurningSheep)->Arg(150)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -138,6 +138,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner_, Scene& scene_) : owner(owner_), s
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     // Resting statics would otherwise have their bounds recomputed every step; we move them by hand.
     world.setForceUpdateAllAabbs(false);
+    // The solver stops iterating once its corrections are too small to see (1e-7, as pybullet
+    // sets it), instead of always running all ten rounds: a body resting on the ground settles in
+    // one or two.
+    world.getSolverInfo().m_leastSquaresResidualThreshold = 1e-7f;
     // A body at rest sleeps after 0.4 s instead of Bullet's 2 s: a pile of settled pieces then
     // costs next to nothing. The setting is Bullet's own, shared by every world.
     gDeactivationTime = 0.4f;
