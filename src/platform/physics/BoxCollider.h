@@ -15,5 +15,8 @@ public:
         s.size = size;
         return s;
     }
+    bool ShapeIs(const LocalShape& s) const override {
+        return s.kind == ShapeKind::Box && SameBits(s.center, center) && SameBits(s.size, size);
+    }
     std::string TypeName() const override { return "BoxCollider"; }
 };

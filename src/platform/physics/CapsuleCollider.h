@@ -20,5 +20,9 @@ public:
         s.direction = direction;
         return s;
     }
+    bool ShapeIs(const LocalShape& s) const override {
+        return s.kind == ShapeKind::Capsule && SameBits(s.center, center) && SameBits(s.radius, radius) &&
+               SameBits(s.height, height) && s.direction == direction;
+    }
     std::string TypeName() const override { return "CapsuleCollider"; }
 };

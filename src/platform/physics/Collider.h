@@ -31,6 +31,9 @@ public:
     WorldShape worldShape() const;
     // The shape as set on the component, in the object's space.
     virtual LocalShape localShape() const = 0;
+    // Whether localShape() would be `s`, bit for bit, without building it: the physics world asks
+    // this of every collider at every sync.
+    virtual bool ShapeIs(const LocalShape& s) const = 0;
 
     // Assigned the first time the collider enters the world; orders events and query results.
     std::uint32_t serial() const { return serialNumber; }

@@ -4,6 +4,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/Bounds.h"
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 // The primitive shapes colliders come in, and the exact tests the queries run on them. The
@@ -23,6 +25,13 @@ struct LocalShape {
 
     bool operator==(const LocalShape&) const = default;
 };
+
+// Bit for bit: a shape set again to the same values is unchanged, and one holding a NaN does not
+// count as changed every time it is looked at.
+inline bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+inline bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 // The same shape placed and scaled in the world.
 struct WorldShape {

@@ -15,5 +15,8 @@ public:
         s.radius = radius;
         return s;
     }
+    bool ShapeIs(const LocalShape& s) const override {
+        return s.kind == ShapeKind::Sphere && SameBits(s.center, center) && SameBits(s.radius, radius);
+    }
     std::string TypeName() const override { return "SphereCollider"; }
 };

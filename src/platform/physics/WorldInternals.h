@@ -74,6 +74,7 @@ struct ColliderEntry {
     bool partChecked = false;
     std::uint64_t innerStamp = 0;
     Vector3 partScale;
+    std::uint64_t partChain = 0;  // the body's chain of parents
 };
 
 // Kept between queries so narrowing a compound to the parts a query reaches allocates nothing.
@@ -219,6 +220,9 @@ struct PhysicsWorld::Impl {
     // The collider's placement as of this sync, read at most once.
     const WorldPose& FreshPose(ColliderEntry& e);
     void MarkPartChecked(ColliderEntry& e, const BodyEntry& b);
+    // A part already checked whose placement in its body and shape are as they were, found
+    // without walking its parents; false also when that cannot be told so quickly.
+    static bool PartStill(const ColliderEntry& e);
     void SyncForQuery();
     void WriteBack();
 

@@ -8,7 +8,6 @@
 #include "platform/scene/Transform.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 // A part of a body is re-placed in the body's shape only when it has really moved against the
@@ -21,11 +20,6 @@ bool Near(const Quaternion& a, const Quaternion& b) {
     const float d = Quaternion::Dot(a, b);
     return 1.0f - d * d <= PartTurnTolerance;
 }
-
-// Bit for bit: a few wide compares instead of one per field, and a NaN set on a collider does not
-// count as a change at every sync.
-static_assert(sizeof(LocalShape) == 4 * 10, "LocalShape is compared as bytes: no padding");
-bool Same(const LocalShape& a, const LocalShape& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void Wake(btCollisionObject& o) {
     o.forceActivationState(ACTIVE_TAG);
@@ -47,6 +41,19 @@ void PhysicsWorld::Impl::MarkPartChecked(ColliderEntry& e, const BodyEntry& b) {
     e.partChecked = true;
     e.innerStamp = ReadStamp(*e.transform, b.transform).inner;
     e.partScale = b.pose.scale;
+    e.partChain = b.pose.chain;
+}
+
+bool PhysicsWorld::Impl::PartStill(const ColliderEntry& e) {
+    // Only for a part on the body's own object or on a child of it, which is most of them: its
+    // chain is the body's and one more, so nothing needs walking.
+    const BodyEntry& b = *e.body;
+    const bool own = e.transform == b.transform;
+    if (!own && e.transform->parent() != b.transform) {
+        return false;
+    }
+    return e.partChain == b.pose.chain && (own ? 0 : e.transform->version()) == e.innerStamp &&
+           b.pose.scale == e.partScale && e.collider->isTrigger == e.trigger && e.collider->ShapeIs(e.local);
 }
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
@@ -81,6 +88,9 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
     bool staticMoved = false;
     for (auto& ep : colliders) {
         ColliderEntry& e = *ep;
+        if (e.member && e.partChecked && PartStill(e)) {
+            continue;
+        }
         // Only the versions are read first: most colliders have not moved. A changed parent
         // anywhere above, or a trigger flag turned, may change which body a collider belongs
         // to; such a collider is placed afresh when the structure is worked out again below.
@@ -91,14 +101,15 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             structureDirty = true;
             continue;
         }
-        const LocalShape local = e.collider->localShape();
+        const bool sameShape = e.collider->ShapeIs(e.local);
+        const LocalShape local = sameShape ? e.local : e.collider->localShape();
         if (e.member) {
             BodyEntry& b = *e.body;
-            if (e.partChecked && Same(local, e.local) && e.freshStamp.inner == e.innerStamp && b.pose.scale == e.partScale) {
+            if (e.partChecked && sameShape && e.freshStamp.inner == e.innerStamp && b.pose.scale == e.partScale) {
                 continue;  // nothing between it and its body has changed
             }
             const WorldPose& p = FreshPose(e);
-            bool changed = !Same(local, e.local) || p.scale != e.pose.scale;
+            bool changed = !sameShape || p.scale != e.pose.scale;
             if (!changed && &e.collider->gameObject() != &b.rb->gameObject()) {
                 const WorldShape ws = MakeWorldShape(local, p.position, p.rotation, p.scale);
                 const Quaternion toBody = b.pose.rotation.Inverse();
@@ -120,7 +131,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         btCollisionObject& ghost = *e.ghost;
         const bool maybeMoved = !e.freshStamp.Matches(e.pose);
         const WorldPose& p = FreshPose(e);
-        if (!Same(local, e.local) || p.scale != e.pose.scale) {
+        if (!sameShape || p.scale != e.pose.scale) {
             e.local = local;
             e.pose = p;
             if (EnsureShape(e, MakeWorldShape(local, p.position, p.rotation, p.scale))) {
