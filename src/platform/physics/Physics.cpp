@@ -59,6 +59,10 @@ bool GetIgnoreLayerCollision(int layer1, int layer2) {
     return (IgnoredLayers()[static_cast<size_t>(layer1)] & (1u << layer2)) != 0;
 }
 
+std::uint32_t IgnoredLayersOf(int layer) {
+    return layer < 0 || layer > 31 ? 0u : IgnoredLayers()[static_cast<size_t>(layer)];
+}
+
 void SetGravity(const Vector3& value) {
     GravitySetting() = value;
     if (Engine::HasCurrent() && Engine::Current().HasScene()) {

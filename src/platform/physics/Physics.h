@@ -3,6 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/math/Vector3.h"
 
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
@@ -40,6 +41,8 @@ void SetGravity(const Vector3& value);  // every world, now and later
 // both. Process-wide, like a project setting; takes effect for pairs that meet from then on.
 void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
 bool GetIgnoreLayerCollision(int layer1, int layer2);
+// The layers that `layer` ignores, one bit each (none for a layer outside 0..31).
+std::uint32_t IgnoredLayersOf(int layer);
 
 bool queriesHitTriggers();
 void SetQueriesHitTriggers(bool value);

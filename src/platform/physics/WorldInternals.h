@@ -140,6 +140,29 @@ class GameDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void DropPredictiveContacts() { releasePredictiveContacts(); }
+
+protected:
+    // Bullet works out the next placement of every awake body here only to see which ones sweep;
+    // a body without a sweep set does nothing more there than start its step whole, so only the
+    // sweeping ones are handed on.
+    void createPredictiveContacts(btScalar timeStep) override {
+        releasePredictiveContacts();
+        sweeping.resize(0);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getCcdSquareMotionThreshold() > 0.0f) {
+                sweeping.push_back(body);
+            } else {
+                body->setHitFraction(1.0f);
+            }
+        }
+        if (sweeping.size() > 0) {
+            createPredictiveContactsInternal(&sweeping[0], sweeping.size(), timeStep);
+        }
+    }
+
+private:
+    btAlignedObjectArray<btRigidBody*> sweeping;
 };
 
 struct PhysicsWorld::Impl {
@@ -202,6 +225,7 @@ struct PhysicsWorld::Impl {
     void WakeDeepInReach(float dt);
     btDbvt deepTree;
     std::array<int, 32> deepPerLayer{};
+    std::uint32_t deepLayers = 0;  // the layers with any deep body, one bit each
     std::vector<const Participant*> deepFound;
     PartScratch::Stack deepStack;
     // Wakes the deep bodies resting on a static collider that moved.

@@ -162,6 +162,7 @@ void PhysicsWorld::Impl::SendDeep(BodyEntry& b) {
     b.deepLayer = LayerOf(b.participant);
     b.deepLeaf = deepTree.insert(BoxOf(body), &b.participant);
     ++deepPerLayer[static_cast<size_t>(b.deepLayer)];
+    deepLayers |= 1u << b.deepLayer;
 }
 
 void PhysicsWorld::Impl::LeaveDeepTree(BodyEntry& b) {
@@ -170,7 +171,9 @@ void PhysicsWorld::Impl::LeaveDeepTree(BodyEntry& b) {
     }
     deepTree.remove(b.deepLeaf);
     b.deepLeaf = nullptr;
-    --deepPerLayer[static_cast<size_t>(b.deepLayer)];
+    if (--deepPerLayer[static_cast<size_t>(b.deepLayer)] == 0) {
+        deepLayers &= ~(1u << b.deepLayer);
+    }
 }
 
 void PhysicsWorld::Impl::MoveDeepLeaf(BodyEntry& b) {
@@ -199,12 +202,8 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
             continue;  // settling, not moving: it could not push anything awake
         }
         const int layer = LayerOf(b->participant);
-        bool reaches = false;
-        for (int l = 0; l < 32 && !reaches; ++l) {
-            reaches = deepPerLayer[static_cast<size_t>(l)] > 0 && !Physics::GetIgnoreLayerCollision(layer, l);
-        }
-        if (!reaches) {
-            continue;
+        if ((deepLayers & ~Physics::IgnoredLayersOf(layer)) == 0) {
+            continue;  // every deep body is on a layer it passes through
         }
         btDbvtVolume box = BoxOf(body);
         box.Expand(btVector3(DeepReach, DeepReach, DeepReach));
