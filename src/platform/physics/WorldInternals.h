@@ -103,6 +103,10 @@ struct BodyEntry {
     Participant participant;
     WorldPose pose;  // the object's placement as the world last set or saw it
     bool rebuild = true;
+    // Nothing below the body's transform has changed since the last sync, nor its parents or
+    // scale: its parts are where they were in it, and only their shapes need looking at.
+    std::uint64_t seenBelow = 0;
+    bool partsStill = false;
     Vector3 preStepVelocity;
     // A dynamic body asleep is held in the world as a fixed one, so the step spends nothing on it;
     // its mass comes back when anything wakes it.

@@ -64,10 +64,14 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         if (!b->body) {
             continue;
         }
+        const bool nothingBelow = b->transform->versionBelow() == b->seenBelow;
+        b->seenBelow = b->transform->versionBelow();
         if (ReadStamp(*b->transform, nullptr).Matches(b->pose)) {
+            b->partsStill = nothingBelow;
             continue;
         }
         const WorldPose p = ReadPose(*b->transform);
+        b->partsStill = nothingBelow && p.chain == b->pose.chain && p.scale == b->pose.scale;
         if (!p.SamePlacement(b->pose)) {
             // Moved by its transform: a teleport, for a kinematic body too (MovePosition is the
             // way to sweep one).
@@ -88,7 +92,8 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
     bool staticMoved = false;
     for (auto& ep : colliders) {
         ColliderEntry& e = *ep;
-        if (e.member && e.partChecked && PartStill(e)) {
+        if (e.member && e.partChecked &&
+            (e.body->partsStill ? e.collider->isTrigger == e.trigger && e.collider->ShapeIs(e.local) : PartStill(e))) {
             continue;
         }
         // Only the versions are read first: most colliders have not moved. A changed parent

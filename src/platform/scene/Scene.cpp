@@ -335,6 +335,7 @@ void Scene::DestroyNow(GameObject& object) {
         }
     }
     if (Transform* p = object.transformC->parent()) {
+        object.transformC->Touch();  // for the parent it leaves
         auto& siblings = p->childList;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object.transformC), siblings.end());
         object.transformC->parentT = nullptr;

@@ -67,6 +67,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
     if (parentT != nullptr) {
+        Touch();  // for the parent it leaves
         auto& siblings = parentT->childList;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }

@@ -62,11 +62,19 @@ public:
     // transform has had before; a world placement is unchanged while the versions up its chain
     // are. The physics world uses it to leave alone whatever did not move.
     std::uint64_t version() const { return changeVersion; }
+    // The same for everything below: changes whenever any transform under this one changes, or a
+    // child joins or leaves. A body's parts have not moved in it while this stays.
+    std::uint64_t versionBelow() const { return belowVersion; }
 
     std::string TypeName() const override { return "Transform"; }
 
 private:
-    void Touch() { changeVersion = ++lastVersion; }
+    void Touch() {
+        changeVersion = ++lastVersion;
+        for (Transform* t = parentT; t != nullptr; t = t->parentT) {
+            t->belowVersion = changeVersion;
+        }
+    }
     inline static std::uint64_t lastVersion = 0;  // main thread only, like the whole scene
 
     friend class GameObject;
@@ -78,4 +86,5 @@ private:
     Transform* parentT = nullptr;
     std::vector<Transform*> childList;
     std::uint64_t changeVersion = ++lastVersion;
+    std::uint64_t belowVersion = 0;
 };

@@ -11,26 +11,24 @@ RectTransform* Placed(const Transform* child) {
 }  // namespace
 
 void LayoutGroup::Rebuild() {
-    const bool across = axis == LayoutAxis::Horizontal;
-    float total = 0.0f;
-    int count = 0;
+    // Looked up once per child: the group runs every frame.
+    placed.clear();
     for (const Transform* child : transform().children()) {
-        if (const RectTransform* rt = Placed(child)) {
-            total += across ? rt->sizeDelta().x : rt->sizeDelta().y;
-            ++count;
+        if (RectTransform* rt = Placed(child)) {
+            placed.push_back(rt);
         }
     }
-    if (count == 0) {
+    if (placed.empty()) {
         return;
     }
-    total += spacing * static_cast<float>(count - 1);
+    const bool across = axis == LayoutAxis::Horizontal;
+    float total = spacing * static_cast<float>(placed.size() - 1);
+    for (const RectTransform* rt : placed) {
+        total += across ? rt->sizeDelta().x : rt->sizeDelta().y;
+    }
     float offset = -total * 0.5f;
     const Vector2 centre{0.5f, 0.5f};
-    for (const Transform* child : transform().children()) {
-        RectTransform* rt = Placed(child);
-        if (rt == nullptr) {
-            continue;
-        }
+    for (RectTransform* rt : placed) {
         const float length = across ? rt->sizeDelta().x : rt->sizeDelta().y;
         const float middle = offset + length * 0.5f;
         rt->SetAnchorMin(centre);

@@ -2,6 +2,10 @@
 
 #include "platform/scene/Component.h"
 
+#include <vector>
+
+class RectTransform;
+
 enum class LayoutAxis { Horizontal, Vertical };
 
 // Lines up the active children of a UI rectangle in creation order, centred on it: left to right,
@@ -17,4 +21,7 @@ public:
 
     void OnEnable() override { Rebuild(); }
     void Update() override { Rebuild(); }
+
+private:
+    std::vector<RectTransform*> placed;  // scratch, kept between frames
 };

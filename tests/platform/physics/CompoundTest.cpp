@@ -123,3 +123,19 @@ TEST_F(CompoundTest, ABallFallingOnAPartIsToldWhichPart) {
     const EventRecorder& recorder = *ball.GetComponent<EventRecorder>();
     EXPECT_EQ(recorder.lastCollision.collider, Find(PartName(50)).GetComponent<SphereCollider>());
 }
+
+TEST_F(CompoundTest, APartMovedInsideTheBodyIsFoundWhereItWent) {
+    // Directly, and through an empty object between it and the body, while the body stands still.
+    GameObject& holder = engine.scene().CreateGameObject("holder", &Find("body").transform());
+    GameObject& held = engine.scene().CreateGameObject("held", &holder.transform());
+    held.AddComponent<SphereCollider>().radius = PartRadius;
+    PhysicsStep();
+    ASSERT_EQ(NamesNear(World(Vector3::zero()), Probe), (std::vector<std::string>{"body", "held"}));
+
+    Find(PartName(3)).transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
+    holder.transform().SetLocalPosition({0.0f, -0.8f, 0.0f});
+    PhysicsStep();
+    EXPECT_EQ(NamesNear(World({0.0f, 0.8f, 0.0f}), Probe), std::vector<std::string>{PartName(3)});
+    EXPECT_EQ(NamesNear(World({0.0f, -0.8f, 0.0f}), Probe), std::vector<std::string>{"held"});
+    EXPECT_TRUE(NamesNear(World(PartSpot(3)), Probe).empty());
+}

@@ -82,3 +82,31 @@ TEST_F(TransformVersionTest, ANewTransformNeverReusesAnEarlierVersion) {
     EXPECT_GT(fresh.transform().version(), moved);
     EXPECT_GT(moved, a);
 }
+
+// What a body's parts can move by: anything below the body's own transform, and nothing else.
+TEST_F(TransformVersionTest, TheVersionBelowFollowsEveryChangeUnderneathAndNothingElse) {
+    Scene& s = engine.scene();
+    Transform& root = T("a");
+    GameObject& mid = s.CreateGameObject("mid", &root);
+    GameObject& leaf = s.CreateGameObject("leaf", &mid.transform());
+    const auto changed = [&](const std::function<void()>& f) {
+        const std::uint64_t before = root.versionBelow();
+        f();
+        return root.versionBelow() != before;
+    };
+    EXPECT_TRUE(changed([&] { leaf.transform().SetLocalPosition({1.0f, 0.0f, 0.0f}); })) << "a grandchild moved";
+    EXPECT_TRUE(changed([&] { mid.transform().SetLocalScale({2.0f, 2.0f, 2.0f}); })) << "a child scaled";
+    EXPECT_TRUE(changed([&] { leaf.transform().SetParent(&T("b")); })) << "a grandchild left";
+    EXPECT_TRUE(changed([&] { leaf.transform().SetParent(&mid.transform()); })) << "a grandchild came back";
+    EXPECT_TRUE(changed([&] { s.CreateGameObject("new", &root); })) << "a child created";
+    EXPECT_TRUE(changed([&] {
+        s.Destroy(leaf);
+        engine.Step();
+    })) << "a grandchild destroyed";
+    EXPECT_FALSE(changed([&] {
+        root.SetPosition({0.0f, 4.0f, 0.0f});
+        root.SetParent(&T("b"));
+        T("b").SetPosition({3.0f, 0.0f, 0.0f});
+        (void)mid.transform().position();
+    })) << "the root itself, or what lies above it";
+}
