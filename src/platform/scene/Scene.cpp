@@ -358,6 +358,7 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c.created) {
         Engine::Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
     }
+    lostComponents.push_back(&c.gameObject());
     behavioursDirty = true;
 }
 
@@ -377,16 +378,20 @@ void Scene::ProcessDestroys(double now, bool everything) {
     bool any = true;
     while (any && guard++ < 8) {
         any = false;
+        // Moved, not copied: each entry holds two handles.
         std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (auto& d : destroyQueue) {
-            if (everything || d.at < 0.0 || d.at <= now + 1e-9) {
-                due.push_back(d);
+        auto kept = destroyQueue.begin();
+        for (auto it = destroyQueue.begin(); it != destroyQueue.end(); ++it) {
+            if (everything || it->at < 0.0 || it->at <= now + 1e-9) {
+                due.push_back(std::move(*it));
             } else {
-                later.push_back(d);
+                if (kept != it) {
+                    *kept = std::move(*it);
+                }
+                ++kept;
             }
         }
-        destroyQueue.swap(later);
+        destroyQueue.erase(kept, destroyQueue.end());
         for (auto& d : due) {
             any = true;
             if (GameObject* g = d.object.Get()) {
@@ -400,14 +405,16 @@ void Scene::ProcessDestroys(double now, bool everything) {
         return;
     }
     SweepUpdateList();
-    // Free the memory of destroyed objects and components.
-    objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                 [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy; }),
-                  objects.end());
-    for (auto& o : objects) {
+    // Free the memory of destroyed components, then of destroyed objects.
+    std::sort(lostComponents.begin(), lostComponents.end());
+    lostComponents.erase(std::unique(lostComponents.begin(), lostComponents.end()), lostComponents.end());
+    for (GameObject* o : lostComponents) {
+        if (o->pendingDestroy) {
+            continue;  // goes as a whole
+        }
         auto& list = o->componentList;
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&o](const std::unique_ptr<Component>& c) {
+                                  [o](const std::unique_ptr<Component>& c) {
                                       const bool freed = c->destroyed && dynamic_cast<Transform*>(c.get()) == nullptr;
                                       if (freed && c->contactHandlers) {
                                           --o->contactListeners;
@@ -417,5 +424,9 @@ void Scene::ProcessDestroys(double now, bool everything) {
                                   }),
                    list.end());
     }
+    lostComponents.clear();
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy; }),
+                  objects.end());
     behavioursDirty = false;
 }

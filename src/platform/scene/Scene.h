@@ -108,6 +108,9 @@ private:
     };
     std::vector<PendingDestroy> destroyQueue;
     bool behavioursDirty = false;
+    // Objects that lost a component while staying themselves: only their lists need sweeping.
+    // Nothing is freed before that sweep, so the pointers hold until then.
+    std::vector<GameObject*> lostComponents;
     std::deque<std::vector<Component*>> scratchLists;  // deque: growing keeps outer lists in place
     size_t scratchDepth = 0;
     std::unique_ptr<PhysicsWorld> physicsWorld;
