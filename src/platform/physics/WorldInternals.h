@@ -175,7 +175,16 @@ struct PhysicsWorld::Impl {
 
     PhysicsWorld& owner;
     Scene& scene;
-    btDefaultCollisionConfiguration config;
+    // Bullet lays out pools of 4,096 contact manifolds and pair algorithms for every world, some
+    // megabytes touched at each scene load. Our scenes keep a few hundred pairs at most, and
+    // Bullet takes from the heap once a pool runs out.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,5 +1,7 @@
 #include "PhysicsScene.h"
 
+#include <string>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 
@@ -259,4 +261,19 @@ TEST_F(PhysicsTest, CapsuleStandsOnItsEnd) {
     engine.RunFor(2.0);
     // Scaled by 2: 4 units from cap to cap, so the centre rests 2 above the ground.
     EXPECT_NEAR(Find("capsule").transform().position().y, 2.0f, 0.03f);
+}
+
+// More touching pairs than the world keeps ready-made: the rest still collide.
+TEST_F(PhysicsTest, SixHundredBallsAllLandOnTheGround) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        for (int i = 0; i < 600; ++i) {
+            AddBall(s, "ball" + std::to_string(i), {static_cast<float>(i % 25) - 12.0f, 1.0f,
+                                                    static_cast<float>(i / 25) - 12.0f}, 0.4f);
+        }
+    });
+    engine.RunFor(1.0);
+    for (int i = 0; i < 600; i += 37) {
+        EXPECT_NEAR(Find("ball" + std::to_string(i)).transform().position().y, 0.4f, 0.02f) << i;
+    }
 }
