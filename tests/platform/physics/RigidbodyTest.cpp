@@ -1,11 +1,10 @@
 #include "PhysicsScene.h"
 
-#include <string>
-
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr float Step = 0.02f;
