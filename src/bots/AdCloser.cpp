@@ -31,6 +31,19 @@ GameObject* FindActiveBelow(Transform& root, std::string_view name) {
     return nullptr;
 }
 
+GameObject* FindAnyBelow(Transform& root, std::string_view name) {
+    for (Transform* child : root.children()) {
+        GameObject& g = child->gameObject();
+        if (g.name == name) {
+            return &g;
+        }
+        if (GameObject* found = FindAnyBelow(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 bool OnScreen(const Vector2& p) {
     return p.x >= 0.0f && p.x <= static_cast<float>(Screen::width()) && p.y >= 0.0f &&
            p.y <= static_cast<float>(Screen::height());
@@ -85,7 +98,7 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
         return true;
     }
 
-    GameObject* panel = scene.Find(ConsentPanelName);
+    GameObject* panel = ConsentPanel(scene);
     GameObject* answer = panel != nullptr ? FindActiveBelow(panel->transform(), ConsentAnswerName) : nullptr;
     const RectTransform* rect = answer != nullptr ? answer->GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) {
@@ -103,6 +116,24 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
         return Tap(input, *point);
     }
     return false;
+}
+
+GameObject* AdCloser::ConsentPanel(Scene& scene) {
+    // Looked for again only once an object has appeared somewhere: a search of the whole scene
+    // at every frame cost more than the game's own bot.
+    GameObject* panel = consentPanel.Get();
+    if ((panel == nullptr || &panel->scene() != &scene) && Scene::ObjectsEverCreated() != searchedAt) {
+        searchedAt = Scene::ObjectsEverCreated();
+        panel = nullptr;
+        for (GameObject* root : scene.RootObjects()) {
+            panel = root->name == ConsentPanelName ? root : FindAnyBelow(root->transform(), ConsentPanelName);
+            if (panel != nullptr) {
+                break;
+            }
+        }
+        consentPanel = panel != nullptr ? Ref<GameObject>(panel) : Ref<GameObject>();
+    }
+    return panel != nullptr && &panel->scene() == &scene && panel->activeInHierarchy() ? panel : nullptr;
 }
 
 bool CloseAdIfShown(Engine& engine, InputState& input) {

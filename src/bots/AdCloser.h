@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/loop/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/Rect.h"
 
+#include <cstdint>
 #include <optional>
 
 // What a player does about ads, for the autoplay bots: while an advertisement covers the screen,
@@ -15,6 +18,9 @@ struct AdCloser {
 
 private:
     bool Tap(InputState& input, const Vector2& point);
+    GameObject* ConsentPanel(Scene& scene);  // when it is shown
+    Ref<GameObject> consentPanel;
+    std::uint64_t searchedAt = ~std::uint64_t{0};
     bool releasePending = false;
     // The consent panel slides away with the main menu: tap it only once it stands still.
     std::optional<Rect> lastConsentRect;

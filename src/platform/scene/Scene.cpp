@@ -44,6 +44,7 @@ Scene::~Scene() {
 
 GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(objectName));
+    ++objectsEverCreated;
     GameObject& g = *obj;
     objects.push_back(std::move(obj));
     ++activationHold;  // the transform alone must not activate anything

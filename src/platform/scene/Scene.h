@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -67,6 +68,8 @@ public:
     UiSystem& ui() const { return *uiSystem; }
 
     int ObjectCount() const { return static_cast<int>(objects.size()); }
+    // Objects created so far in any scene: while it stays, no object has appeared anywhere.
+    static std::uint64_t ObjectsEverCreated() { return objectsEverCreated; }
 
 private:
     friend class Engine;
@@ -108,6 +111,7 @@ private:
     };
     std::vector<PendingDestroy> destroyQueue;
     bool behavioursDirty = false;
+    inline static std::uint64_t objectsEverCreated = 0;  // main thread only, like the whole scene
     // Objects that lost a component while staying themselves: only their lists need sweeping.
     // Nothing is freed before that sweep, so the pointers hold until then.
     std::vector<GameObject*> lostComponents;
