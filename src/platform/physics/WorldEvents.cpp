@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 // Bullet keeps a pair's contact points while the shapes are within a small distance of each other
@@ -47,6 +48,7 @@ void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
                                          [serial](const BodyEntry::FrozenPair& f) { return KeyHas(f.key, serial); });
         if (gone != frozen.end()) {
             frozen.erase(gone, frozen.end());
+            frozenKeysStale = true;
             WakeBody(*b);
         }
     }
@@ -95,7 +97,6 @@ bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const {
 void PhysicsWorld::Impl::GatherEvents() {
     rawPoints.clear();
     nextTouching.clear();
-    AddFrozenTouching();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -178,8 +179,13 @@ void PhysicsWorld::Impl::GatherEvents() {
     }
     // Pairs ended by a removal during delivery come out of the new set, which is why it is in
     // place before any handler runs.
-    std::sort(nextTouching.begin(), nextTouching.end(), [](const PairState& x, const PairState& y) { return x.key < y.key; });
-    touching.swap(nextTouching);
+    // The pairs of deep sleepers go on touching; they are kept sorted apart and merged in.
+    const auto byKey = [](const PairState& x, const PairState& y) { return x.key < y.key; };
+    std::sort(nextTouching.begin(), nextTouching.end(), byKey);
+    RefreshFrozenKeys();
+    touching.clear();
+    std::merge(nextTouching.begin(), nextTouching.end(), frozenKeys.begin(), frozenKeys.end(), std::back_inserter(touching),
+               byKey);
 }
 
 void PhysicsWorld::Impl::DeliverEvents() {

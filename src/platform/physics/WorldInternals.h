@@ -246,7 +246,9 @@ struct PhysicsWorld::Impl {
     // Before a step: woken deep bodies rejoin the world; deep ones that somebody now listens to
     // wake.
     void RejoinWoken();
-    void AddFrozenTouching();
+    // The touching pairs of deep and rejoining bodies, sorted by key; worked out again only after
+    // any body's frozen pairs change.
+    void RefreshFrozenKeys();
     std::vector<BodyEntry*> parkedNow;
     bool rejoinPending = false;
     std::uint64_t listenersSeen = 0;
@@ -293,6 +295,8 @@ struct PhysicsWorld::Impl {
     std::vector<RawPoint> rawPoints;
     std::vector<PairState> touching;  // by key: pairs touching after the last step
     std::vector<PairState> nextTouching;
+    std::vector<PairState> frozenKeys;  // see RefreshFrozenKeys
+    bool frozenKeysStale = true;
     std::vector<PendingEvent> events;
     std::vector<ContactPoint> contactScratch;
     void GatherEvents();

@@ -110,6 +110,7 @@ void PhysicsWorld::Impl::FreezeQuietPairs() {
     for (BodyEntry* b : parkedNow) {
         b->deep = b->members.size() == 1 && !b->compound && !b->rejoin && !Listens(*b->members.front()->collider);
         b->frozen.clear();
+        frozenKeysStale = true;
     }
     const auto candidate = [](const Participant* p) {
         return p != nullptr && p->body != nullptr && p->body->deep && p->body->parked && p->body->deepLeaf == nullptr;
@@ -218,14 +219,20 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
     }
 }
 
-void PhysicsWorld::Impl::AddFrozenTouching() {
+void PhysicsWorld::Impl::RefreshFrozenKeys() {
+    if (!frozenKeysStale) {
+        return;
+    }
+    frozenKeysStale = false;
+    frozenKeys.clear();
     for (auto& b : bodies) {
         if (b->deep || b->rejoin) {
             for (const auto& f : b->frozen) {
-                nextTouching.push_back({f.key});
+                frozenKeys.push_back({f.key});
             }
         }
     }
+    std::sort(frozenKeys.begin(), frozenKeys.end(), [](const PairState& x, const PairState& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::Impl::WakeFrozenWith(std::uint32_t serial) {
@@ -269,6 +276,7 @@ void PhysicsWorld::Impl::RejoinWoken() {
         }
         b->rejoin = false;
         b->frozen.clear();
+        frozenKeysStale = true;
         if (!b->body || b->deepLeaf == nullptr) {
             continue;
         }

@@ -255,6 +255,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
     b->members.clear();
     b->parts.clear();
     LeaveDeepTree(*b);
+    frozenKeysStale = true;
     if (b->body && b->body->isInWorld()) {
         WakeTouching(*b->body);
         world.removeRigidBody(b->body.get());
@@ -534,6 +535,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     b.deep = false;
     b.rejoin = false;
     b.frozen.clear();
+    frozenKeysStale = true;
     b.mass = mass;
     b.inertia = inertia;
     if (!b.body) {
