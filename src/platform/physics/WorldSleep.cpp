@@ -60,12 +60,15 @@ void PhysicsWorld::Impl::ParkSleepers(float dt) {
     }
     WakeDeepInReach(dt);
     parkedNow.clear();
-    for (auto& b : bodies) {
-        if (b->body && !b->parked && !b->rb->kinematic && !b->members.empty() && !b->body->isActive() &&
-            b->body->isInWorld()) {
+    // Only the bodies in Bullet's world can have fallen asleep in this step: deep ones are out.
+    const btAlignedObjectArray<btRigidBody*>& inWorld = world.getNonStaticRigidBodies();
+    for (int i = 0; i < inWorld.size(); ++i) {
+        const Participant* p = ParticipantOf(inWorld[i]);
+        BodyEntry* b = p != nullptr ? p->body : nullptr;
+        if (b != nullptr && !b->parked && !b->rb->kinematic && !b->members.empty() && !inWorld[i]->isActive()) {
             b->parked = true;
             b->body->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
-            parkedNow.push_back(b.get());
+            parkedNow.push_back(b);
         }
     }
     if (!parkedNow.empty()) {
@@ -190,11 +193,14 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
     }
     DeepCollector collector;
     collector.out = &deepFound;
-    for (auto& b : bodies) {
-        if (!b->body || b->parked || b->members.empty() || !b->body->isInWorld()) {
+    const btAlignedObjectArray<btRigidBody*>& inWorld = world.getNonStaticRigidBodies();
+    for (int i = 0; i < inWorld.size(); ++i) {
+        const Participant* p = ParticipantOf(inWorld[i]);
+        BodyEntry* b = p != nullptr ? p->body : nullptr;
+        if (b == nullptr || b->parked || b->members.empty()) {
             continue;
         }
-        const btRigidBody& body = *b->body;
+        const btRigidBody& body = *inWorld[i];
         const btVector3 v = body.getLinearVelocity();
         const btVector3 w = body.getAngularVelocity();
         const float lin = body.getLinearSleepingThreshold();
@@ -211,9 +217,9 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
         box.SignedExpand(v * dt);
         deepFound.clear();
         deepTree.collideTVNoStackAlloc(deepTree.m_root, box, deepStack, collector);
-        for (const Participant* p : deepFound) {
-            if (!Physics::GetIgnoreLayerCollision(layer, p->body->deepLayer)) {
-                WakeBody(*p->body);
+        for (const Participant* found : deepFound) {
+            if (!Physics::GetIgnoreLayerCollision(layer, found->body->deepLayer)) {
+                WakeBody(*found->body);
             }
         }
     }
