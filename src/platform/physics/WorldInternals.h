@@ -236,6 +236,8 @@ struct PhysicsWorld::Impl {
     void MoveDeepLeaf(BodyEntry& b);
     // Wakes the deep bodies that a body moving now could reach within the next step.
     void WakeDeepInReach(float dt);
+    // Wakes the deep bodies that a static collider or trigger, just placed or moved, reaches.
+    void WakeDeepAround(const ColliderEntry& e);
     btDbvt deepTree;
     std::array<int, 32> deepPerLayer{};
     std::uint32_t deepLayers = 0;  // the layers with any deep body, one bit each

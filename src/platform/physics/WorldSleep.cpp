@@ -225,6 +225,30 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
     }
 }
 
+void PhysicsWorld::Impl::WakeDeepAround(const ColliderEntry& e) {
+    if (deepTree.m_root == nullptr || !e.ghost) {
+        return;
+    }
+    const int layer = LayerOf(e.participant);
+    if ((deepLayers & ~Physics::IgnoredLayersOf(layer)) == 0) {
+        return;
+    }
+    btVector3 lo;
+    btVector3 hi;
+    e.ghost->getCollisionShape()->getAabb(e.ghost->getWorldTransform(), lo, hi);
+    btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    box.Expand(btVector3(DeepReach, DeepReach, DeepReach));
+    DeepCollector collector;
+    collector.out = &deepFound;
+    deepFound.clear();
+    deepTree.collideTVNoStackAlloc(deepTree.m_root, box, deepStack, collector);
+    for (const Participant* found : deepFound) {
+        if (!Physics::GetIgnoreLayerCollision(layer, found->body->deepLayer)) {
+            WakeBody(*found->body);
+        }
+    }
+}
+
 void PhysicsWorld::Impl::RefreshFrozenKeys() {
     if (!frozenKeysStale) {
         return;

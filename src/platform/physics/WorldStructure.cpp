@@ -368,6 +368,7 @@ void PhysicsWorld::Impl::AddGhost(ColliderEntry& e) {
     world.addCollisionObject(e.ghost.get(), GroupAll, MaskAll);
     e.ghost->forceActivationState(ACTIVE_TAG);
     e.awakeSteps = 2;
+    WakeDeepAround(e);
 }
 
 void PhysicsWorld::Impl::RemoveGhost(ColliderEntry& e) {

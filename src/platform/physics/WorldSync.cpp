@@ -167,6 +167,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         }
         Wake(ghost);
         e.awakeSteps = 2;
+        WakeDeepAround(e);
         if (!e.trigger) {
             e.moved = true;
             staticMoved = true;
@@ -201,6 +202,10 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             }
             e->moved = false;
         }
+    }
+
+    if (rejoinPending) {
+        RejoinWoken();  // woken by this sync: back in the world for the step or query it is for
     }
 
     if (Engine::HasCurrent()) {

@@ -210,6 +210,25 @@ TEST_F(PhysicsTest, AKinematicBodySweptIntoASleeperPushesItAway) {
     EXPECT_GT(Find("sleeper").transform().position().x, 0.9f);
 }
 
+// A trigger carried onto a quiet sleeper (a static one, moved by its transform) still meets it.
+TEST_F(PhysicsTest, ATriggerMovedOntoASleeperReportsIt) {
+    Load([&](Scene& s) {
+        AddGround(s);
+        AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f});
+        GameObject& zone = s.CreateGameObject("zone");
+        zone.transform().SetPosition({5.0f, 0.5f, 0.0f});
+        zone.AddComponent<BoxCollider>().isTrigger = true;
+        zone.AddComponent<EventRecorder>(journal);
+    });
+    engine.RunFor(Settle);
+    ASSERT_TRUE(Find("sleeper").GetComponent<Rigidbody>()->IsSleeping());
+    Find("zone").transform().SetPosition({0.0f, 0.5f, 0.0f});
+    PhysicsStep();
+    EXPECT_EQ(journal.Count("zone trigger sleeper"), 1);
+    PhysicsSteps(3);
+    EXPECT_EQ(journal.Count("zone trigger sleeper"), 1) << "once";
+}
+
 struct GroundGoneCase {
     const char* what;
     void (*take)(GameObject& ground);
