@@ -203,10 +203,13 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
         const btRigidBody& body = *inWorld[i];
         const btVector3 v = body.getLinearVelocity();
         const btVector3 w = body.getAngularVelocity();
-        const float lin = body.getLinearSleepingThreshold();
-        const float ang = body.getAngularSleepingThreshold();
+        // A dynamic body slower than it may sleep at is settling, not pushing anything; a kinematic
+        // one pushes with whatever speed its sweep gives it.
+        const bool kinematic = b->rb->kinematic;
+        const float lin = kinematic ? 0.0f : body.getLinearSleepingThreshold();
+        const float ang = kinematic ? 0.0f : body.getAngularSleepingThreshold();
         if (v.length2() <= lin * lin && w.length2() <= ang * ang) {
-            continue;  // settling, not moving: it could not push anything awake
+            continue;
         }
         const int layer = LayerOf(b->participant);
         if ((deepLayers & ~Physics::IgnoredLayersOf(layer)) == 0) {

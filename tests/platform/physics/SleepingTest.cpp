@@ -190,25 +190,41 @@ TEST_F(PhysicsTest, QueriesFindAQuietSleeperWhereItLies) {
 }
 
 // A sleeper that nobody listens to is out of the simulation: whatever moves towards it must
-// still wake it in time, a kinematic body as well as a falling one.
-TEST_F(PhysicsTest, AKinematicBodySweptIntoASleeperPushesItAway) {
+// still wake it in time, a kinematic body as well as a falling one, and a slow one too.
+struct PushCase {
+    const char* what;
+    float startX;    // of the pusher, a box of 1 m; the sleeper is a ball of 1 m at x = 0
+    float stepMove;  // per 0.02 s step
+    int steps;
+    float pushedPast;  // the sleeper's x afterwards
+};
+
+class PushTest : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(PushTest, AKinematicBodySweptIntoASleeperPushesItAway) {
+    const PushCase c = GetParam();
     Load([&](Scene& s) {
         AddGround(s);
         AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f});
         GameObject& pusher = s.CreateGameObject("pusher");
-        pusher.transform().SetPosition({-2.0f, 0.5f, 0.0f});
+        pusher.transform().SetPosition({c.startX, 0.5f, 0.0f});
         pusher.AddComponent<BoxCollider>();
         pusher.AddComponent<Rigidbody>().SetIsKinematic(true);
     });
     engine.RunFor(Settle);
-    ASSERT_TRUE(Find("sleeper").GetComponent<Rigidbody>()->IsSleeping());
+    ASSERT_TRUE(Find("sleeper").GetComponent<Rigidbody>()->IsSleeping()) << c.what;
     Rigidbody& pusher = *Find("pusher").GetComponent<Rigidbody>();
-    for (int i = 0; i < 50; ++i) {  // 2 m/s for a second, to x = 0
-        pusher.MovePosition(pusher.position() + Vector3{0.04f, 0.0f, 0.0f});
+    for (int i = 0; i < c.steps; ++i) {
+        pusher.MovePosition(pusher.position() + Vector3{c.stepMove, 0.0f, 0.0f});
         PhysicsStep();
     }
-    EXPECT_GT(Find("sleeper").transform().position().x, 0.9f);
+    EXPECT_GT(Find("sleeper").transform().position().x, c.pushedPast) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PushTest,
+                         ::testing::Values(PushCase{"fast", -2.0f, 0.04f, 50, 0.9f},   // 2 m/s to x = 0
+                                           PushCase{"slow", -1.3f, 0.0015f, 300, 0.05f}),  // 7.5 cm/s, 45 cm
+                         [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.what); });
 
 // A trigger carried onto a quiet sleeper (a static one, moved by its transform) still meets it.
 TEST_F(PhysicsTest, ATriggerMovedOntoASleeperReportsIt) {
