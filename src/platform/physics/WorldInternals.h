@@ -245,8 +245,8 @@ struct PhysicsWorld::Impl {
     PartScratch::Stack deepStack;
     // Wakes the deep bodies resting on a static collider that moved.
     void WakeFrozenWith(std::uint32_t serial);
-    // Before a step: woken deep bodies rejoin the world; deep ones that somebody now listens to
-    // wake.
+    // At the start of each sync, and at its end for bodies the sync itself woke: woken deep
+    // bodies rejoin the world; deep ones that somebody now listens to wake.
     void RejoinWoken();
     // The touching pairs of deep and rejoining bodies, sorted by key; worked out again only after
     // any body's frozen pairs change.
