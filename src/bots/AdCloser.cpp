@@ -15,29 +15,17 @@ constexpr std::string_view CloseButtonName = "AdCloseButton";
 constexpr std::string_view ConsentPanelName = "AdConsentPanel";
 constexpr std::string_view ConsentAnswerName = "NonPersonalizedAdsButton";
 
-GameObject* FindActiveBelow(Transform& root, std::string_view name) {
+// Inactive objects and what lies under them are passed over unless `inactiveToo`.
+GameObject* FindBelow(Transform& root, std::string_view name, bool inactiveToo = false) {
     for (Transform* child : root.children()) {
         GameObject& g = child->gameObject();
-        if (!g.activeInHierarchy()) {
+        if (!inactiveToo && !g.activeInHierarchy()) {
             continue;
         }
         if (g.name == name) {
             return &g;
         }
-        if (GameObject* found = FindActiveBelow(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-GameObject* FindAnyBelow(Transform& root, std::string_view name) {
-    for (Transform* child : root.children()) {
-        GameObject& g = child->gameObject();
-        if (g.name == name) {
-            return &g;
-        }
-        if (GameObject* found = FindAnyBelow(*child, name)) {
+        if (GameObject* found = FindBelow(*child, name, inactiveToo)) {
             return found;
         }
     }
@@ -88,7 +76,7 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
 
     if (Canvas* overlay = scene.ui().TopBlockingCanvas()) {
         lastConsentRect.reset();
-        GameObject* close = FindActiveBelow(overlay->transform(), CloseButtonName);
+        GameObject* close = FindBelow(overlay->transform(), CloseButtonName);
         if (close != nullptr) {
             if (const std::optional<Vector2> point = TapPoint(scene, *close)) {
                 return Tap(input, *point);
@@ -99,7 +87,7 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
     }
 
     GameObject* panel = ConsentPanel(scene);
-    GameObject* answer = panel != nullptr ? FindActiveBelow(panel->transform(), ConsentAnswerName) : nullptr;
+    GameObject* answer = panel != nullptr ? FindBelow(panel->transform(), ConsentAnswerName) : nullptr;
     const RectTransform* rect = answer != nullptr ? answer->GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) {
         lastConsentRect.reset();
@@ -126,7 +114,7 @@ GameObject* AdCloser::ConsentPanel(Scene& scene) {
         searchedAt = Scene::ObjectsEverCreated();
         panel = nullptr;
         for (GameObject* root : scene.RootObjects()) {
-            panel = root->name == ConsentPanelName ? root : FindAnyBelow(root->transform(), ConsentPanelName);
+            panel = root->name == ConsentPanelName ? root : FindBelow(root->transform(), ConsentPanelName, true);
             if (panel != nullptr) {
                 break;
             }

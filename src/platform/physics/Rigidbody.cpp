@@ -170,11 +170,7 @@ void Place(BodyEntry& b, PhysicsWorld::Impl& w, bool sweep) {
         b.body->setInterpolationWorldTransform(t);
     }
     w.WakeBody(b);
-    if (b.body->isInWorld()) {
-        w.world.updateSingleAabb(b.body.get());
-    } else {
-        w.MoveDeepLeaf(b);
-    }
+    w.UpdateBodyBox(b);
 }
 }  // namespace
 

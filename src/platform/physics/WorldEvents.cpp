@@ -90,8 +90,7 @@ bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Part
 }
 
 bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const {
-    return std::binary_search(touching.begin(), touching.end(), PairState{key},
-                              [](const PairState& x, const PairState& y) { return x.key < y.key; });
+    return std::binary_search(touching.begin(), touching.end(), PairState{key});
 }
 
 void PhysicsWorld::Impl::GatherEvents() {
@@ -180,12 +179,10 @@ void PhysicsWorld::Impl::GatherEvents() {
     // Pairs ended by a removal during delivery come out of the new set, which is why it is in
     // place before any handler runs.
     // The pairs of deep sleepers go on touching; they are kept sorted apart and merged in.
-    const auto byKey = [](const PairState& x, const PairState& y) { return x.key < y.key; };
-    std::sort(nextTouching.begin(), nextTouching.end(), byKey);
+    std::sort(nextTouching.begin(), nextTouching.end());
     RefreshFrozenKeys();
     touching.clear();
-    std::merge(nextTouching.begin(), nextTouching.end(), frozenKeys.begin(), frozenKeys.end(), std::back_inserter(touching),
-               byKey);
+    std::merge(nextTouching.begin(), nextTouching.end(), frozenKeys.begin(), frozenKeys.end(), std::back_inserter(touching));
 }
 
 void PhysicsWorld::Impl::DeliverEvents() {

@@ -232,12 +232,15 @@ struct PhysicsWorld::Impl {
     void FreezeQuietPairs();
     void SendDeep(BodyEntry& b);
     void LeaveDeepTree(BodyEntry& b);
-    // A deep body moved by hand: its box follows.
-    void MoveDeepLeaf(BodyEntry& b);
+    // A body moved by hand: its box follows, in Bullet's broadphase or, out of the world, in the
+    // tree of deep sleepers.
+    void UpdateBodyBox(BodyEntry& b);
     // Wakes the deep bodies that a body moving now could reach within the next step.
     void WakeDeepInReach(float dt);
     // Wakes the deep bodies that a static collider or trigger, just placed or moved, reaches.
     void WakeDeepAround(const ColliderEntry& e);
+    // Wakes the deep bodies within reach of `box` that a collider on `layer` collides with.
+    void WakeDeepWithin(btDbvtVolume box, int layer);
     btDbvt deepTree;
     std::array<int, 32> deepPerLayer{};
     std::uint32_t deepLayers = 0;  // the layers with any deep body, one bit each
@@ -262,7 +265,8 @@ struct PhysicsWorld::Impl {
     const WorldPose& FreshPose(ColliderEntry& e);
     void MarkPartChecked(ColliderEntry& e, const BodyEntry& b);
     // A part already checked whose placement in its body and shape are as they were, found
-    // without walking its parents; false also when that cannot be told so quickly.
+    // without walking its parents (at once when nothing under the body moved); false also when
+    // that cannot be told so quickly.
     static bool PartStill(const ColliderEntry& e);
     void SyncForQuery();
     void WriteBack();
@@ -281,6 +285,7 @@ struct PhysicsWorld::Impl {
     };
     struct PairState {
         std::uint64_t key = 0;
+        bool operator<(const PairState& o) const { return key < o.key; }  // the order kept
     };
     struct PendingEvent {
         Collider* a = nullptr;

@@ -90,10 +90,10 @@ bool HasContacts(const btBroadphasePair& pair, btManifoldArray& scratch) {
     return false;
 }
 
-btDbvtVolume BoxOf(const btRigidBody& body) {
+btDbvtVolume BoxOf(const btCollisionObject& o) {
     btVector3 lo;
     btVector3 hi;
-    body.getCollisionShape()->getAabb(body.getWorldTransform(), lo, hi);
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
     return btDbvtVolume::FromMM(lo, hi);
 }
 
@@ -102,7 +102,8 @@ int LayerOf(const Participant& p) {
     return layer >= 0 && layer < 32 ? layer : 0;
 }
 
-// How near a moving body's box must come to a deep one's to wake it, beyond its move in a step.
+// How near a moving body's box (beyond its move in a step), or a placed collider's, must come to a
+// deep one's to wake it.
 constexpr float DeepReach = 0.05f;
 
 }  // namespace
@@ -180,8 +181,10 @@ void PhysicsWorld::Impl::LeaveDeepTree(BodyEntry& b) {
     }
 }
 
-void PhysicsWorld::Impl::MoveDeepLeaf(BodyEntry& b) {
-    if (b.deepLeaf != nullptr) {
+void PhysicsWorld::Impl::UpdateBodyBox(BodyEntry& b) {
+    if (b.body->isInWorld()) {
+        world.updateSingleAabb(b.body.get());
+    } else if (b.deepLeaf != nullptr) {
         btDbvtVolume box = BoxOf(*b.body);
         deepTree.update(b.deepLeaf, box);
     }
@@ -191,8 +194,6 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
     if (deepTree.m_root == nullptr) {
         return;
     }
-    DeepCollector collector;
-    collector.out = &deepFound;
     const btAlignedObjectArray<btRigidBody*>& inWorld = world.getNonStaticRigidBodies();
     for (int i = 0; i < inWorld.size(); ++i) {
         const Participant* p = ParticipantOf(inWorld[i]);
@@ -216,14 +217,20 @@ void PhysicsWorld::Impl::WakeDeepInReach(float dt) {
             continue;  // every deep body is on a layer it passes through
         }
         btDbvtVolume box = BoxOf(body);
-        box.Expand(btVector3(DeepReach, DeepReach, DeepReach));
         box.SignedExpand(v * dt);
-        deepFound.clear();
-        deepTree.collideTVNoStackAlloc(deepTree.m_root, box, deepStack, collector);
-        for (const Participant* found : deepFound) {
-            if (!Physics::GetIgnoreLayerCollision(layer, found->body->deepLayer)) {
-                WakeBody(*found->body);
-            }
+        WakeDeepWithin(box, layer);
+    }
+}
+
+void PhysicsWorld::Impl::WakeDeepWithin(btDbvtVolume box, int layer) {
+    box.Expand(btVector3(DeepReach, DeepReach, DeepReach));
+    DeepCollector collector;
+    collector.out = &deepFound;
+    deepFound.clear();
+    deepTree.collideTVNoStackAlloc(deepTree.m_root, box, deepStack, collector);
+    for (const Participant* found : deepFound) {
+        if (!Physics::GetIgnoreLayerCollision(layer, found->body->deepLayer)) {
+            WakeBody(*found->body);
         }
     }
 }
@@ -236,20 +243,7 @@ void PhysicsWorld::Impl::WakeDeepAround(const ColliderEntry& e) {
     if ((deepLayers & ~Physics::IgnoredLayersOf(layer)) == 0) {
         return;
     }
-    btVector3 lo;
-    btVector3 hi;
-    e.ghost->getCollisionShape()->getAabb(e.ghost->getWorldTransform(), lo, hi);
-    btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-    box.Expand(btVector3(DeepReach, DeepReach, DeepReach));
-    DeepCollector collector;
-    collector.out = &deepFound;
-    deepFound.clear();
-    deepTree.collideTVNoStackAlloc(deepTree.m_root, box, deepStack, collector);
-    for (const Participant* found : deepFound) {
-        if (!Physics::GetIgnoreLayerCollision(layer, found->body->deepLayer)) {
-            WakeBody(*found->body);
-        }
-    }
+    WakeDeepWithin(BoxOf(*e.ghost), layer);
 }
 
 void PhysicsWorld::Impl::RefreshFrozenKeys() {
@@ -265,7 +259,7 @@ void PhysicsWorld::Impl::RefreshFrozenKeys() {
             }
         }
     }
-    std::sort(frozenKeys.begin(), frozenKeys.end(), [](const PairState& x, const PairState& y) { return x.key < y.key; });
+    std::sort(frozenKeys.begin(), frozenKeys.end());
 }
 
 void PhysicsWorld::Impl::WakeFrozenWith(std::uint32_t serial) {

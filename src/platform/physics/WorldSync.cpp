@@ -45,15 +45,17 @@ void PhysicsWorld::Impl::MarkPartChecked(ColliderEntry& e, const BodyEntry& b) {
 }
 
 bool PhysicsWorld::Impl::PartStill(const ColliderEntry& e) {
-    // Only for a part on the body's own object or on a child of it, which is most of them: its
-    // chain is the body's and one more, so nothing needs walking.
     const BodyEntry& b = *e.body;
-    const bool own = e.transform == b.transform;
-    if (!own && e.transform->parent() != b.transform) {
-        return false;
+    if (!b.partsStill) {
+        // Only told quickly for a part on the body's own object or on a child of it, which is
+        // most of them: its chain is the body's and one more, so nothing needs walking.
+        const bool own = e.transform == b.transform;
+        if ((!own && e.transform->parent() != b.transform) || e.partChain != b.pose.chain ||
+            (own ? 0 : e.transform->version()) != e.innerStamp || b.pose.scale != e.partScale) {
+            return false;
+        }
     }
-    return e.partChain == b.pose.chain && (own ? 0 : e.transform->version()) == e.innerStamp &&
-           b.pose.scale == e.partScale && e.collider->isTrigger == e.trigger && e.collider->ShapeIs(e.local);
+    return e.collider->isTrigger == e.trigger && e.collider->ShapeIs(e.local);
 }
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
@@ -80,11 +82,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
             WakeBody(*b);
-            if (body.isInWorld()) {
-                world.updateSingleAabb(&body);
-            } else {
-                MoveDeepLeaf(*b);
-            }
+            UpdateBodyBox(*b);
         }
         b->pose = p;
     }
@@ -92,8 +90,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
     bool staticMoved = false;
     for (auto& ep : colliders) {
         ColliderEntry& e = *ep;
-        if (e.member && e.partChecked &&
-            (e.body->partsStill ? e.collider->isTrigger == e.trigger && e.collider->ShapeIs(e.local) : PartStill(e))) {
+        if (e.member && e.partChecked && PartStill(e)) {
             continue;
         }
         // Only the versions are read first: most colliders have not moved. A changed parent

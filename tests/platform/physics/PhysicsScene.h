@@ -16,6 +16,16 @@
 #include <string>
 #include <vector>
 
+// A table case's text as a test name: spaces become underscores.
+inline std::string CaseName(std::string what) {
+    for (char& ch : what) {
+        if (ch == ' ') {
+            ch = '_';
+        }
+    }
+    return what;
+}
+
 struct Journal {
     std::vector<std::string> lines;
     int Count(const std::string& line) const {

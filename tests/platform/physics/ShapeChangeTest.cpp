@@ -64,12 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                         [](GameObject& g) { g.GetComponent<CapsuleCollider>()->height = 4.0f; }, 1.6f}),
         ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<ShapeChange, bool>>& info) {
-        std::string name = std::get<0>(info.param).what;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name + (std::get<1>(info.param) ? "_on_a_body" : "_static");
+        return CaseName(std::get<0>(info.param).what) + (std::get<1>(info.param) ? "_on_a_body" : "_static");
     });
 }  // namespace

@@ -4,12 +4,31 @@
 #include "PhysicsScene.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "platform/physics/Physics.h"
 
 namespace {
 constexpr double Settle = 1.5;  // long enough to land from a metre and fall asleep
 }  // namespace
+
+// A ball of 1 m resting on the ground at the origin, given the time to fall asleep; `more` adds
+// to the scene.
+class SleeperTest : public PhysicsTest {
+protected:
+    Rigidbody& SettledBall(const std::string& name = "ball", const std::function<void(Scene&)>& more = {}) {
+        Load([&](Scene& s) {
+            AddGround(s);
+            AddBall(s, name, {0.0f, 0.5f, 0.0f});
+            if (more) {
+                more(s);
+            }
+        });
+        engine.RunFor(Settle);
+        return *Find(name).GetComponent<Rigidbody>();
+    }
+};
 
 TEST_F(PhysicsTest, ABodyAtRestSleepsWithinHalfASecondOfStopping) {
     Load([&](Scene& s) {
@@ -22,13 +41,8 @@ TEST_F(PhysicsTest, ABodyAtRestSleepsWithinHalfASecondOfStopping) {
     EXPECT_TRUE(Find("ball").GetComponent<Rigidbody>()->IsSleeping());
 }
 
-TEST_F(PhysicsTest, ASleepingBodyHitByAFallingOneIsKnockedAway) {
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f});
-    });
-    engine.RunFor(Settle);
-    Rigidbody& sleeper = *Find("sleeper").GetComponent<Rigidbody>();
+TEST_F(SleeperTest, ASleepingBodyHitByAFallingOneIsKnockedAway) {
+    Rigidbody& sleeper = SettledBall("sleeper");
     ASSERT_TRUE(sleeper.IsSleeping());
     // Dropped a little off centre, so it glances off and pushes the sleeper sideways.
     AddBall(engine.scene(), "stone", {0.3f, 3.0f, 0.0f}).GetComponent<Rigidbody>()->SetMass(4.0f);
@@ -46,16 +60,11 @@ struct WakeCase {
     Vector3 expectedVelocity;  // right after the call, before any step
 };
 
-class WakeTest : public PhysicsTest, public ::testing::WithParamInterface<WakeCase> {};
+class WakeTest : public SleeperTest, public ::testing::WithParamInterface<WakeCase> {};
 
 TEST_P(WakeTest, MovesASleepingBodyWithItsOwnMass) {
     const WakeCase c = GetParam();
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "ball", {0.0f, 0.5f, 0.0f}).GetComponent<Rigidbody>()->SetMass(2.0f);
-    });
-    engine.RunFor(Settle);
-    Rigidbody& body = *Find("ball").GetComponent<Rigidbody>();
+    Rigidbody& body = SettledBall("ball", [](Scene& s) { s.Find("ball")->GetComponent<Rigidbody>()->SetMass(2.0f); });
     ASSERT_TRUE(body.IsSleeping());
     c.wake(body, Find("ball").transform());
     EXPECT_FALSE(body.IsSleeping()) << c.what;
@@ -81,23 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                      b.SetPosition({0.0f, 3.0f, 0.0f});
                  },
                  {0.0f, 0.0f, 0.0f}}),
-    [](const ::testing::TestParamInfo<WakeCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    [](const ::testing::TestParamInfo<WakeCase>& info) { return CaseName(info.param.what); });
 
-TEST_F(PhysicsTest, ASleepingBodyReadsAsAsleepWithoutWaking) {
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
-    });
-    engine.RunFor(Settle);
-    Rigidbody& body = *Find("ball").GetComponent<Rigidbody>();
+TEST_F(SleeperTest, ASleepingBodyReadsAsAsleepWithoutWaking) {
+    Rigidbody& body = SettledBall();
     ASSERT_TRUE(body.IsSleeping());
     EXPECT_EQ(body.velocity(), Vector3::zero());
     EXPECT_NEAR(body.position().y, 0.5f, 0.02f);
@@ -106,12 +102,8 @@ TEST_F(PhysicsTest, ASleepingBodyReadsAsAsleepWithoutWaking) {
 }
 
 // The body keeps falling after waking: the teleport up leaves it in the air.
-TEST_F(PhysicsTest, ASleepingBodyTeleportedUpFallsBackWithGravity) {
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
-    });
-    engine.RunFor(Settle);
+TEST_F(SleeperTest, ASleepingBodyTeleportedUpFallsBackWithGravity) {
+    SettledBall();
     Find("ball").transform().SetPosition({0.0f, 5.0f, 0.0f});
     engine.RunFor(0.5);
     // 4.5 m of fall takes about 0.96 s; after 0.5 s it has dropped about 1.2 m.
@@ -135,13 +127,8 @@ TEST_F(PhysicsTest, OnlyAContinuousBodyIsStoppedByAThinPlateAtSpeed) {
 
 // Nobody listens to these balls, so asleep they give up their pairs with the ground altogether;
 // they must find the ground again when woken, and wake when it goes.
-TEST_F(PhysicsTest, AWokenSleeperStillStandsOnTheGround) {
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
-    });
-    engine.RunFor(Settle);
-    Rigidbody& body = *Find("ball").GetComponent<Rigidbody>();
+TEST_F(SleeperTest, AWokenSleeperStillStandsOnTheGround) {
+    Rigidbody& body = SettledBall();
     ASSERT_TRUE(body.IsSleeping());
     // Woken where it lies, it must not sink into the ground while finding it again.
     body.WakeUp();
@@ -165,13 +152,8 @@ TEST_F(PhysicsTest, AWokenSleeperStillStandsOnTheGround) {
 
 // Out of the simulation while asleep, a quiet sleeper is still where queries look, also when moved
 // by hand and asked about before the next step.
-TEST_F(PhysicsTest, QueriesFindAQuietSleeperWhereItLies) {
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
-    });
-    engine.RunFor(Settle);
-    ASSERT_TRUE(Find("ball").GetComponent<Rigidbody>()->IsSleeping());
+TEST_F(SleeperTest, QueriesFindAQuietSleeperWhereItLies) {
+    ASSERT_TRUE(SettledBall().IsSleeping());
     const Collider* ball = Find("ball").GetComponent<SphereCollider>();
     const Vector3 down{0.0f, -1.0f, 0.0f};
     RaycastHit hit;
@@ -199,20 +181,17 @@ struct PushCase {
     float pushedPast;  // the sleeper's x afterwards
 };
 
-class PushTest : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {};
+class PushTest : public SleeperTest, public ::testing::WithParamInterface<PushCase> {};
 
 TEST_P(PushTest, AKinematicBodySweptIntoASleeperPushesItAway) {
     const PushCase c = GetParam();
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f});
+    Rigidbody& sleeper = SettledBall("sleeper", [&](Scene& s) {
         GameObject& pusher = s.CreateGameObject("pusher");
         pusher.transform().SetPosition({c.startX, 0.5f, 0.0f});
         pusher.AddComponent<BoxCollider>();
         pusher.AddComponent<Rigidbody>().SetIsKinematic(true);
     });
-    engine.RunFor(Settle);
-    ASSERT_TRUE(Find("sleeper").GetComponent<Rigidbody>()->IsSleeping()) << c.what;
+    ASSERT_TRUE(sleeper.IsSleeping()) << c.what;
     Rigidbody& pusher = *Find("pusher").GetComponent<Rigidbody>();
     for (int i = 0; i < c.steps; ++i) {
         pusher.MovePosition(pusher.position() + Vector3{c.stepMove, 0.0f, 0.0f});
@@ -227,17 +206,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PushTest,
                          [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.what); });
 
 // A trigger carried onto a quiet sleeper (a static one, moved by its transform) still meets it.
-TEST_F(PhysicsTest, ATriggerMovedOntoASleeperReportsIt) {
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f});
+TEST_F(SleeperTest, ATriggerMovedOntoASleeperReportsIt) {
+    Rigidbody& sleeper = SettledBall("sleeper", [&](Scene& s) {
         GameObject& zone = s.CreateGameObject("zone");
         zone.transform().SetPosition({5.0f, 0.5f, 0.0f});
         zone.AddComponent<BoxCollider>().isTrigger = true;
         zone.AddComponent<EventRecorder>(journal);
     });
-    engine.RunFor(Settle);
-    ASSERT_TRUE(Find("sleeper").GetComponent<Rigidbody>()->IsSleeping());
+    ASSERT_TRUE(sleeper.IsSleeping());
     Find("zone").transform().SetPosition({0.0f, 0.5f, 0.0f});
     PhysicsStep();
     EXPECT_EQ(journal.Count("zone trigger sleeper"), 1);
@@ -250,16 +226,11 @@ struct GroundGoneCase {
     void (*take)(GameObject& ground);
 };
 
-class GroundGoneTest : public PhysicsTest, public ::testing::WithParamInterface<GroundGoneCase> {};
+class GroundGoneTest : public SleeperTest, public ::testing::WithParamInterface<GroundGoneCase> {};
 
 TEST_P(GroundGoneTest, ASleeperFallsWhenItsGroundGoes) {
     const GroundGoneCase c = GetParam();
-    Load([&](Scene& s) {
-        AddGround(s);
-        AddBall(s, "ball", {0.0f, 0.5f, 0.0f});
-    });
-    engine.RunFor(Settle);
-    ASSERT_TRUE(Find("ball").GetComponent<Rigidbody>()->IsSleeping());
+    ASSERT_TRUE(SettledBall().IsSleeping());
     c.take(Find("Ground"));
     engine.RunFor(0.5);
     EXPECT_LT(Find("ball").transform().position().y, -0.3f) << c.what;
@@ -273,12 +244,4 @@ INSTANTIATE_TEST_SUITE_P(
         GroundGoneCase{"moved away", [](GameObject& g) { g.transform().SetPosition({0.0f, -0.5f, 100.0f}); }},
         GroundGoneCase{"lowered", [](GameObject& g) { g.transform().SetPosition({0.0f, -3.0f, 0.0f}); }},
         GroundGoneCase{"destroyed", [](GameObject& g) { g.scene().Destroy(g); }}),
-    [](const ::testing::TestParamInfo<GroundGoneCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (ch == ' ') {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    [](const ::testing::TestParamInfo<GroundGoneCase>& info) { return CaseName(info.param.what); });

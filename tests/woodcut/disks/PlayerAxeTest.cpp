@@ -5,35 +5,39 @@
 #include "woodcut/GameConstants.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 using EventAggregation::EventAggregator;
 namespace Keys = GameConstants::WoodCut::Constants;
 namespace Hashes = GameConstants::WoodCut::AnimatorHashes;
 
-class PlayerAxeTest : public DiskPhaseScene {
-protected:
-    PlayerAxe& Axe() const { return *phase.playerAxe; }
-    float TargetY() const { return Axe().TargetPosition().y; }
-};
-
 struct TargetCase {
     float slider;
     int value;
     float targetX;
 };
+
+class PlayerAxeTest : public DiskPhaseScene {
+protected:
+    PlayerAxe& Axe() const { return *phase.playerAxe; }
+    float TargetY() const { return Axe().TargetPosition().y; }
+    // Each case in a fresh level: the bar set to `slider`, then the tree felled.
+    void ExpectTargets(std::initializer_list<TargetCase> cases) {
+        for (const TargetCase& c : cases) {
+            Load();
+            Axe().bound = 1.0f;
+            bar->slider->SetValue(c.slider);
+            ASSERT_EQ(bar->CurrentValue(), c.value);
+            EventAggregator::Publish<OnTreeIsChopped>();
+            EXPECT_FLOAT_EQ(Axe().TargetPosition().x, c.targetX) << "bar value " << c.value;
+        }
+    }
+};
 }  // namespace
 
 TEST_F(PlayerAxeTest, TheTargetFollowsTheBarValueAroundTheMiddleOfTheRange) {
-    const TargetCase cases[] = {{0.0f, 40, 20.0f}, {40.0f, 0, -20.0f}, {-40.0f, 0, -20.0f}, {20.0f, 20, 0.0f}};
-    for (const TargetCase& c : cases) {
-        Load();
-        Axe().bound = 1.0f;
-        bar->slider->SetValue(c.slider);
-        ASSERT_EQ(bar->CurrentValue(), c.value);
-        EventAggregator::Publish<OnTreeIsChopped>();
-        EXPECT_FLOAT_EQ(Axe().TargetPosition().x, c.targetX) << "bar value " << c.value;
-    }
+    ExpectTargets({{0.0f, 40, 20.0f}, {40.0f, 0, -20.0f}, {-40.0f, 0, -20.0f}, {20.0f, 20, 0.0f}});
 }
 
 // Upgraded power widens the bar, but the axe keeps to the trunk: the value is scaled back to the
@@ -41,15 +45,7 @@ TEST_F(PlayerAxeTest, TheTargetFollowsTheBarValueAroundTheMiddleOfTheRange) {
 // the bar's turning points and the disk phase could not be won.
 TEST_F(PlayerAxeTest, AStrongerCutterStillSweepsTheAxeOverTheSameTrunk) {
     power = 160.0f;
-    const TargetCase cases[] = {{0.0f, 160, 20.0f}, {160.0f, 0, -20.0f}, {80.0f, 80, 0.0f}, {-120.0f, 40, -10.0f}};
-    for (const TargetCase& c : cases) {
-        Load();
-        Axe().bound = 1.0f;
-        bar->slider->SetValue(c.slider);
-        ASSERT_EQ(bar->CurrentValue(), c.value);
-        EventAggregator::Publish<OnTreeIsChopped>();
-        EXPECT_FLOAT_EQ(Axe().TargetPosition().x, c.targetX) << "bar value " << c.value;
-    }
+    ExpectTargets({{0.0f, 160, 20.0f}, {160.0f, 0, -20.0f}, {80.0f, 80, 0.0f}, {-120.0f, 40, -10.0f}});
 }
 
 TEST_F(PlayerAxeTest, TheFallenTreeBringsOutTheAxeAndRollsTheBarAtHalfSpeed) {
