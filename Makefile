@@ -1,11 +1,13 @@
 # The two commands a developer needs: `make run` and `make test`.
-# Everything else: bench, sanitize, fuzz, soak, screenshots.
+# Everything else: bench, sanitize, fuzz, soak, screenshots, install, uninstall, package.
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots clean
+.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package clean
 
 all: build
 
@@ -52,5 +54,23 @@ soak: build
 screenshots: build
 	@./tools/screenshots.sh $(BUILD)
 
+# The game, its menu entry, icons, metadata and man page under PREFIX (staged under DESTDIR).
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes what the last `make install` put down, as CMake listed it.
+uninstall:
+	@[ -f $(BUILD)/install_manifest.txt ] || { echo "uninstall: nothing installed from $(BUILD)"; exit 1; }
+	@tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 rm -fv
+	@rm -f $(BUILD)/install_manifest.txt
+
+# A Debian package, build-package/homestead_<version>_<arch>.deb (apt install ./that.deb).
+package: deps
+	@cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DHOMESTEAD_TESTS=OFF -DHOMESTEAD_BENCH=OFF $(CMAKE_ARGS) > /dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
+	@ls build-package/homestead_*.deb
+
 clean:
-	rm -rf build build-release build-asan build-fuzz
+	rm -rf build build-release build-asan build-fuzz build-package
