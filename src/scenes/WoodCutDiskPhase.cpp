@@ -13,6 +13,7 @@
 #include "woodcut/ChopTrigger.h"
 #include "woodcut/Crosshair.h"
 #include "woodcut/DotLine.h"
+#include "woodcut/FailTriggerGate.h"
 #include "woodcut/GameConstants.h"
 #include "woodcut/PlayerAxe.h"
 #include "woodcut/WoodDisk.h"
@@ -247,6 +248,15 @@ void BuildAxe(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPh
     out.crosshairComponent = &crosshair;
 }
 
+// Keeps the fail triggers shut from a cut until the blade is back above them.
+void BuildFailTriggerGate(Scene& scene, Transform& root, WoodCutDiskPhase& out) {
+    FailTriggerGate& gate = scene.CreateGameObject("FailTriggerGate", &root).AddComponent<FailTriggerGate>();
+    gate.blade = out.blade->GetComponent<Collider>();
+    gate.axe = out.playerAxe;
+    gate.failTriggers = {out.leftFailTrigger->GetComponent<Collider>(), out.rightFailTrigger->GetComponent<Collider>()};
+    out.failTriggerGate = &gate;
+}
+
 void BuildDotLine(Scene& scene, const Vector3& firstCut, Transform& root, WoodCutDiskPhase& out) {
     GameObject& lineObject = Make(scene, "DotLine", &root, firstCut);
     DotLine& line = lineObject.AddComponent<DotLine>();
@@ -283,6 +293,7 @@ WoodCutDiskPhase BuildWoodCutDiskPhase(Scene& scene, const WoodCutDiskPhaseInput
     const Vector3 firstCut = out.chopTriggers[static_cast<size_t>(FirstLiveCut)]->transform().position();
     BuildFailTriggers(scene, firstCut, r, out);
     BuildAxe(scene, trunk, r, out);
+    BuildFailTriggerGate(scene, r, out);
     BuildDotLine(scene, firstCut, r, out);
     BuildSweeper(scene, trunk, r, out);
 

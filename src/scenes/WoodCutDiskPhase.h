@@ -13,6 +13,7 @@ class ChopTrigger;
 class DotLine;
 class Crosshair;
 class WoodsCleaner;
+class FailTriggerGate;
 
 // What the wood-cut scene hands the disk phase.
 struct WoodCutDiskPhaseInputs {
@@ -47,6 +48,8 @@ struct WoodCutDiskPhase {
     Ref<GameObject> leftFailTrigger;
     Ref<GameObject> rightFailTrigger;
     float failTriggerOffset = 0.0f;
+    // Shuts the two fail triggers from each cut until the blade has risen clear of them.
+    Ref<FailTriggerGate> failTriggerGate;
     // The guide line (active from the start, it subscribes when activated) and its dots.
     Ref<GameObject> dotLine;
     Ref<DotLine> dotLineComponent;
