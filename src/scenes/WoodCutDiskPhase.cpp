@@ -15,6 +15,7 @@
 #include "woodcut/DotLine.h"
 #include "woodcut/FailTriggerGate.h"
 #include "woodcut/GameConstants.h"
+#include "woodcut/LogReveal.h"
 #include "woodcut/PlayerAxe.h"
 #include "woodcut/WoodDisk.h"
 #include "woodcut/WoodsCleaner.h"
@@ -60,6 +61,10 @@ constexpr float BladeDrop = 0.3f;  // blade below the pivot
 constexpr float BladeWidth = 0.08f;
 constexpr float StrikeDepth = 0.6f;  // how far the swing takes the pivot down
 constexpr float SweepReach = 1.0f;   // sideways reach of the sweep after a disk
+
+// The log's pictures drop into place as the tree falls, from this high, over this long.
+constexpr float LogDropHeight = 1.2f;
+constexpr float LogDropSeconds = 0.45f;
 
 constexpr int DotCount = 12;
 constexpr float StepBtwnDots = 0.1f;
@@ -140,6 +145,10 @@ std::shared_ptr<AnimatorController> MakeAxeController() {
 
 void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPhase& out) {
     GameObject& holder = Make(scene, "WoodDisks", &root, trunk);
+    LogReveal& reveal = holder.AddComponent<LogReveal>();
+    reveal.dropHeight = LogDropHeight;
+    reveal.dropSeconds = LogDropSeconds;
+    out.logReveal = &reveal;
     for (int i = 0; i < DiskCount; ++i) {
         const float r = RadiusOf(i);
         const float left = trunk.x - TrunkHalfLength + DiskWidth * static_cast<float>(i);
@@ -162,6 +171,7 @@ void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDisk
             wood.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
             wood.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, (i + j) % 2 == 0 ? BarkLight : BarkDark,
                                          Vector3{2.0f * r, PieceWidth * 0.96f, 2.0f * r});
+            reveal.pictures.emplace_back(wood);
             pieces.emplace_back(piece);
         }
 
@@ -245,6 +255,10 @@ void BuildAxe(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPh
     out.axeModel = &model;
     out.blade = &blade;
     out.crosshair = &marker;
+    // The marker belongs to the log: hidden with it until the log has landed.
+    if (out.logReveal) {
+        out.logReveal->afterDrop.emplace_back(marker);
+    }
     out.crosshairComponent = &crosshair;
 }
 

@@ -14,6 +14,7 @@ class DotLine;
 class Crosshair;
 class WoodsCleaner;
 class FailTriggerGate;
+class LogReveal;
 
 // What the wood-cut scene hands the disk phase.
 struct WoodCutDiskPhaseInputs {
@@ -33,6 +34,9 @@ struct WoodCutDiskPhase {
     // In cutting order: the first one gets the first live chop trigger, each links to the next.
     std::vector<Ref<GameObject>> disks;
     std::vector<Ref<WoodDisk>> woodDisks;
+    // Hides the disks' pictures (and the crosshair's marker) until the tree falls, then drops
+    // them into place; the colliders are there all along.
+    Ref<LogReveal> logReveal;
     // Every chop trigger object, disk by disk, left to right; only disks[0]'s first is active.
     std::vector<Ref<ChopTrigger>> chopTriggers;
     // The object that slides sideways with the bar (PlayerAxe on it); `axeModel` below it is
