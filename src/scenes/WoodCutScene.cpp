@@ -77,7 +77,7 @@ struct View {
 const View TreeView{{0.0f, 3.3f, -10.5f}, {8.0f, 0.0f, 0.0f}};
 // The disk view looks down on the trunk from close enough that the log spans nearly the whole
 // width of the portrait screen, with the axe above it and the ground it is cut on below.
-const View DiskView{{0.0f, 5.7f, -11.8f}, {30.0f, 0.0f, 0.0f}};
+const View DiskView{{0.0f, 5.95f, -12.25f}, {30.0f, 0.0f, 0.0f}};
 const View DanceView{{-1.7f, 2.6f, -6.8f}, {10.0f, 0.0f, 0.0f}};
 
 // The cutter's arm: raised while waiting, level with the tree's trunk at the bottom of the swing.
@@ -257,8 +257,8 @@ PrefabRef DamageTextPrefab() {
     return MakePrefab("DamageText", [controller](GameObject& root) {
         root.layer = 5;
         root.AddComponent<RectTransform>().SetAnchoredRect(BottomLeft, {0.0f, 0.0f}, {260.0f, 130.0f});
-        // A little more than its height: the pop grows it for a moment.
-        root.AddComponent<WorldPointLabel>().spacing = 150.0f;
+        // More than its height at the top of its pop (1.4 times), so not even then do two meet.
+        root.AddComponent<WorldPointLabel>().spacing = 190.0f;
         root.AddComponent<Animator>(controller);
         root.AddComponent<DamageText>();
         GameObject& label = Ui::CreateObject(root.scene(), "Label", root.transform());
