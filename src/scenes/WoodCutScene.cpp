@@ -175,8 +175,13 @@ void AddCameraStates(GameObject& camera) {
 
 // ---- HUD ----
 
+// The arrow's scale of turn: at any power it swings as far as at the starting power (72 degrees
+// to either side), instead of spinning round with a strong cutter's wide bar.
+float ArrowStepFor(float power) { return GameParameters::PlayerDefaultPower / power; }
+
 struct Hud {
     Ref<AttackBar> attackBar;
+    Ref<ForceIndicator> force;
     Ref<RectTransform> forcePanel;
     Ref<RectTransform> healthPanel;
     Ref<Transform> popUps;
@@ -232,9 +237,10 @@ void AddForcePanel(Scene& scene, Transform& canvas, Hud& hud) {
     force.ArrowContainer = arrows.GetComponent<RectTransform>();
     force.attackBar = bar;
     force.offset = 0.0f;
-    force.step = 1.0f;
+    force.step = ArrowStepFor(power);
 
     hud.attackBar = bar;
+    hud.force = force;
     hud.forcePanel = panel.GetComponent<RectTransform>();
 }
 
@@ -315,7 +321,7 @@ UpgradeLabels AddUpgradeButton(Scene& scene, Transform& panel, const std::string
     return labels;
 }
 
-void AddUpgradePanel(Scene& scene, const Ref<PlayerCutter>& cutter, const Ref<AttackBar>& bar) {
+void AddUpgradePanel(Scene& scene, const Ref<PlayerCutter>& cutter, const Hud& hud) {
     GameObject& canvas = Ui::CreateCanvas(scene, "UpgradeCanvas", UpgradeCanvasOrder);
     GameObject& panel =
         Ui::CreateAnchored(scene, "UpgradePanel", canvas.transform(), BottomCentre, UpgradeShown, UpgradeSize);
@@ -324,9 +330,12 @@ void AddUpgradePanel(Scene& scene, const Ref<PlayerCutter>& cutter, const Ref<At
     const Ref<UpgradePanelTexts> shown = texts;
     // The cutter sets only the bar's upper bound; the lower one is the scene's, kept opposite
     // it, so the middle stays the sweet spot after an upgrade.
-    const auto keepBarEven = [bar] {
+    const auto keepBarEven = [bar = hud.attackBar, force = hud.force] {
         if (bar && bar->slider) {
             bar->slider->SetMinValue(-bar->slider->maxValue());
+            if (force) {
+                force->step = ArrowStepFor(bar->slider->maxValue());
+            }
         }
     };
     const UpgradeLabels power = AddUpgradeButton(scene, panel.transform(), "PowerUpgradeButton", "Power",
@@ -432,9 +441,10 @@ Ref<PlayerCutter> AddCutter(Scene& scene) {
 void AddTree(Scene& scene, const WoodCutDiskPhase& disks) {
     GameObject& tree = scene.CreateGameObject("Tree");
     tree.transform().SetPosition(TreePosition);
-    // The first child is where the damage pop-ups appear above.
+    // The first child is where the damage pop-ups appear above: low enough that two of them
+    // stacked (quick hits) still fit under the health bar.
     GameObject& anchor = scene.CreateGameObject("PopUpAnchor", &tree.transform());
-    anchor.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
+    anchor.transform().SetLocalPosition({0.0f, 1.9f, 0.0f});
 
     GameObject& trunk = scene.CreateGameObject("Trunk", &tree.transform());
     Rigidbody& body = trunk.AddComponent<Rigidbody>();
@@ -566,7 +576,7 @@ void BuildWoodCutScene(Scene& scene) {
     const Hud hud = AddHud(scene);
     AddSlides(scene, hud, flow);
     const Ref<PlayerCutter> cutter = AddCutter(scene);
-    AddUpgradePanel(scene, cutter, hud.attackBar);
+    AddUpgradePanel(scene, cutter, hud);
 
     WoodCutDiskPhaseInputs diskInputs;
     diskInputs.trunkPosition = TrunkPosition;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -207,4 +208,23 @@ TEST_F(WoodCutSceneTest, TheUpgradeStripStaysUsableBelowTheBarThenComesBackBetwe
     EXPECT_FALSE(Overlap(strip(), CanvasRect("RestartButton")));
     Tap(CanvasRect("BonusUpgradeButton").center());
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(Keys::PrefsBonus), 0.4f);
+}
+
+// The force arrow turns as far for a strong cutter as for a new one: at the bar's ends, 72
+// degrees to either side, never round and round.
+TEST_F(WoodCutSceneTest, TheForceArrowSwingsTheSameAtAnyStoredPower) {
+    botPlays = false;
+    for (const float power : {40.0f, 2.5e9f, 1e12f, 3.4e38f}) {
+        PlayerPrefs::SetFloat(Keys::PrefsPower, power);
+        engine.LoadSceneNow("WoodCut");
+        float widest = 0.0f;
+        const Transform& arrow = scene().Find("ArrowContainer")->transform();
+        for (int frame = 0; frame < 240; ++frame) {
+            engine.Step();
+            float z = arrow.localEulerAngles().z;
+            z = z > 180.0f ? z - 360.0f : z;
+            widest = std::max(widest, std::fabs(z));
+        }
+        EXPECT_NEAR(widest, 72.0f, 1.0f) << "power " << power;
+    }
 }

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Powers, WoodCutStoredPowerTest,
                                            StoredPowerCase{"near_the_float_limit", 3.4e38f, false}),
                          [](const ::testing::TestParamInfo<StoredPowerCase>& info) { return info.param.name; });
 
-TEST(WoodCutLevelTest, TheUpgradeButtonsOnTheMenuRaiseAndShowTheValues) {
+TEST(WoodCutLevelTest, TheUpgradeButtonsRaiseAndShowTheValues) {
     LogSinks::SetStderr(false);
     ScopedPlayerPrefs prefs;
     Engine engine;
