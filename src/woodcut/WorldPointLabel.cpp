@@ -63,7 +63,7 @@ void WorldPointLabel::LiftOthersAbove(float y) {
         }
     }
     // Youngest first: each one must clear the one below it, where that one is going.
-    std::sort(older.begin(), older.end(),
+    std::stable_sort(older.begin(), older.end(),
               [](const WorldPointLabel* a, const WorldPointLabel* b) { return a->shownFor < b->shownFor; });
     float floor = y;
     for (WorldPointLabel* other : older) {
