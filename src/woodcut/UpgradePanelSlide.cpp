@@ -7,7 +7,7 @@
 using EventAggregation::EventAggregator;
 
 namespace {
-// With the tree-phase indicators as the tree falls; with the win panel as the level ends.
+// With the tree-phase indicators as the tree falls; with the win or lose panel as the level ends.
 constexpr float AsideSeconds = 1.0f;
 constexpr float BackSeconds = 0.8f;
 }  // namespace
@@ -15,6 +15,8 @@ constexpr float BackSeconds = 0.8f;
 void UpgradePanelSlide::SubscribeToNecessaryEvents() {
     EventAggregator::Subscribe<OnTreeIsChopped>(this, &UpgradePanelSlide::StepAside);
     EventAggregator::Subscribe<OnFinish>(this, &UpgradePanelSlide::ComeBack);
+    // A lost level (the developer keys) is between levels too.
+    EventAggregator::Subscribe<OnPlayerDie>(this, &UpgradePanelSlide::ComeBack);
 }
 
 void UpgradePanelSlide::OnEnable() { SubscribeToNecessaryEvents(); }
