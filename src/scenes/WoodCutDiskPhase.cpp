@@ -62,7 +62,9 @@ constexpr float BladeWidth = 0.08f;
 constexpr float StrikeDepth = 0.6f;  // how far the swing takes the pivot down
 constexpr float SweepReach = 1.0f;   // sideways reach of the sweep after a disk
 
-// The log's pictures drop into place as the tree falls, from this high, over this long.
+// The log's pictures drop into place while the tree falls: they start once it is well on its
+// way down and land as the fallen tree goes away (1 s after the fall begins).
+constexpr float LogRevealDelay = 0.5f;
 constexpr float LogDropHeight = 1.2f;
 constexpr float LogDropSeconds = 0.45f;
 
@@ -146,6 +148,7 @@ std::shared_ptr<AnimatorController> MakeAxeController() {
 void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPhase& out) {
     GameObject& holder = Make(scene, "WoodDisks", &root, trunk);
     LogReveal& reveal = holder.AddComponent<LogReveal>();
+    reveal.delay = LogRevealDelay;
     reveal.dropHeight = LogDropHeight;
     reveal.dropSeconds = LogDropSeconds;
     out.logReveal = &reveal;

@@ -7,7 +7,9 @@
 
 using EventAggregation::EventAggregator;
 
-void LogReveal::SubscribeToNecessaryEvents() { EventAggregator::Subscribe<OnTreeIsChopped>(this, &LogReveal::Show); }
+void LogReveal::SubscribeToNecessaryEvents() {
+    EventAggregator::Subscribe<OnTreeIsChopped>(this, &LogReveal::TreeIsChopped);
+}
 
 void LogReveal::OnEnable() { SubscribeToNecessaryEvents(); }
 
@@ -22,6 +24,13 @@ void LogReveal::Start() {
             }
         }
     }
+}
+
+void LogReveal::TreeIsChopped() { StartRoutine(ShowLater()); }
+
+Routine LogReveal::ShowLater() {
+    co_await WaitForSeconds{delay};
+    Show();
 }
 
 void LogReveal::Show() {

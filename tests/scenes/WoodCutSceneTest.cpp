@@ -109,12 +109,19 @@ TEST_F(WoodCutSceneTest, TheLogShowsOnlyOnceTheTreeFallsAndThenSpansThePortraitS
         EXPECT_FALSE(picture->activeInHierarchy()) << picture->name << " lies in front of the standing tree";
     }
     ASSERT_TRUE(RunUntil([&] { return InDiskPhase(); }, 30.0));
+    // It comes while the tree is on its way down, and has landed by the time the fallen tree
+    // is taken away (1 s after the fall began).
+    engine.RunFor(0.3);
+    EXPECT_FALSE(reveal->IsShown()) << "the tree has only begun to fall";
+    engine.RunFor(0.7);
+    EXPECT_TRUE(reveal->IsShown());
     for (const Ref<GameObject>& picture : reveal->pictures) {
         EXPECT_TRUE(picture->activeInHierarchy());
+        EXPECT_EQ(picture->transform().localPosition(), Vector3::zero()) << picture->name << " has landed";
     }
 
     // Once the camera has come round: the whole trunk on screen, nearly from edge to edge.
-    engine.RunFor(1.5);
+    engine.RunFor(0.5);
     const Camera& camera = *Camera::main();
     float left = CanvasWidth;
     float right = 0.0f;
