@@ -20,6 +20,22 @@ void StimulationText::SetTextAndPlay(StimulType textTypeToSet) {
     }
     text->text = StimulTypeName(textTypeToSet);
     UIanimator->CrossFadeInFixedTime(state->second, 0.0f, 0, 0.0f);
+    // The wood cut's insane trigger is met just before the cut itself, whose Good or Perfect
+    // follows some 40 ms later: the rarer praise keeps the screen for its whole animation.
+    if (textTypeToSet == StimulType::Insane) {
+        isInsanePlaying = true;
+        insaneState = AnimatorHash(state->second);
+    }
+}
+
+void StimulationText::Update() {
+    if (!isInsanePlaying || !UIanimator) {
+        return;
+    }
+    const AnimatorStateInfo playing = UIanimator->GetCurrentAnimatorStateInfo(0);
+    if (playing.shortNameHash != insaneState || playing.normalizedTime >= 1.0f) {
+        isInsanePlaying = false;
+    }
 }
 
 const char* StimulTypeName(StimulType type) {

@@ -7,13 +7,15 @@
 #include "platform/ui/Text.h"
 
 // The praise label: shows "Good", "Perfect" or "Insane" and plays that word's animation from
-// its start, cutting any praise still on screen.
+// its start, cutting any praise still on screen, except an Insane, which plays to its end.
 class StimulationText : public Component {
 public:
     // Takes the animator and label of its own object and names the praise states.
     void Awake() override;
 
     void SetTextAndPlay(StimulType textTypeToSet);
+    // Lifts the Insane guard once that animation has ended (or something else replaced it).
+    void Update() override;
 
     // Set in the scene.
     StimulAnimations animations;
@@ -21,10 +23,13 @@ public:
     Ref<Animator> UIanimator;
     Ref<Text> text;
     StimulType nextStimul = StimulType::None;
-    // While set, new praise is ignored; an animation or the scene may drive it.
+    // While set, new praise is ignored. Set when Insane starts, cleared when its animation ends.
     bool isInsanePlaying = false;
 
     std::string TypeName() const override { return "StimulationText"; }
+
+private:
+    int insaneState = 0;
 };
 
 // "Good", "Perfect", "Insane" ("None" for None).

@@ -13,7 +13,9 @@
 #include "woodcut/ChopTrigger.h"
 #include "woodcut/Crosshair.h"
 #include "woodcut/DotLine.h"
+#include "woodcut/FailTriggerGate.h"
 #include "woodcut/GameConstants.h"
+#include "woodcut/LogReveal.h"
 #include "woodcut/PlayerAxe.h"
 #include "woodcut/WoodDisk.h"
 #include "woodcut/WoodsCleaner.h"
@@ -59,6 +61,12 @@ constexpr float BladeDrop = 0.3f;  // blade below the pivot
 constexpr float BladeWidth = 0.08f;
 constexpr float StrikeDepth = 0.6f;  // how far the swing takes the pivot down
 constexpr float SweepReach = 1.0f;   // sideways reach of the sweep after a disk
+
+// The log's pictures drop into place while the tree falls: they start once it is well on its
+// way down and land as the fallen tree goes away (1 s after the fall begins).
+constexpr float LogRevealDelay = 0.5f;
+constexpr float LogDropHeight = 1.2f;
+constexpr float LogDropSeconds = 0.45f;
 
 constexpr int DotCount = 12;
 constexpr float StepBtwnDots = 0.1f;
@@ -139,6 +147,11 @@ std::shared_ptr<AnimatorController> MakeAxeController() {
 
 void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPhase& out) {
     GameObject& holder = Make(scene, "WoodDisks", &root, trunk);
+    LogReveal& reveal = holder.AddComponent<LogReveal>();
+    reveal.delay = LogRevealDelay;
+    reveal.dropHeight = LogDropHeight;
+    reveal.dropSeconds = LogDropSeconds;
+    out.logReveal = &reveal;
     for (int i = 0; i < DiskCount; ++i) {
         const float r = RadiusOf(i);
         const float left = trunk.x - TrunkHalfLength + DiskWidth * static_cast<float>(i);
@@ -161,6 +174,7 @@ void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDisk
             wood.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
             wood.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, (i + j) % 2 == 0 ? BarkLight : BarkDark,
                                          Vector3{2.0f * r, PieceWidth * 0.96f, 2.0f * r});
+            reveal.pictures.emplace_back(wood);
             pieces.emplace_back(piece);
         }
 
@@ -244,7 +258,20 @@ void BuildAxe(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPh
     out.axeModel = &model;
     out.blade = &blade;
     out.crosshair = &marker;
+    // The marker belongs to the log: hidden with it until the log has landed.
+    if (out.logReveal) {
+        out.logReveal->afterDrop.emplace_back(marker);
+    }
     out.crosshairComponent = &crosshair;
+}
+
+// Keeps the fail triggers shut from a cut until the blade is back above them.
+void BuildFailTriggerGate(Scene& scene, Transform& root, WoodCutDiskPhase& out) {
+    FailTriggerGate& gate = scene.CreateGameObject("FailTriggerGate", &root).AddComponent<FailTriggerGate>();
+    gate.blade = out.blade->GetComponent<Collider>();
+    gate.axe = out.playerAxe;
+    gate.failTriggers = {out.leftFailTrigger->GetComponent<Collider>(), out.rightFailTrigger->GetComponent<Collider>()};
+    out.failTriggerGate = &gate;
 }
 
 void BuildDotLine(Scene& scene, const Vector3& firstCut, Transform& root, WoodCutDiskPhase& out) {
@@ -283,6 +310,7 @@ WoodCutDiskPhase BuildWoodCutDiskPhase(Scene& scene, const WoodCutDiskPhaseInput
     const Vector3 firstCut = out.chopTriggers[static_cast<size_t>(FirstLiveCut)]->transform().position();
     BuildFailTriggers(scene, firstCut, r, out);
     BuildAxe(scene, trunk, r, out);
+    BuildFailTriggerGate(scene, r, out);
     BuildDotLine(scene, firstCut, r, out);
     BuildSweeper(scene, trunk, r, out);
 

@@ -13,6 +13,8 @@ class ChopTrigger;
 class DotLine;
 class Crosshair;
 class WoodsCleaner;
+class FailTriggerGate;
+class LogReveal;
 
 // What the wood-cut scene hands the disk phase.
 struct WoodCutDiskPhaseInputs {
@@ -32,6 +34,9 @@ struct WoodCutDiskPhase {
     // In cutting order: the first one gets the first live chop trigger, each links to the next.
     std::vector<Ref<GameObject>> disks;
     std::vector<Ref<WoodDisk>> woodDisks;
+    // Hides the disks' pictures (and the crosshair's marker) until the tree falls, then drops
+    // them into place; the colliders are there all along.
+    Ref<LogReveal> logReveal;
     // Every chop trigger object, disk by disk, left to right; only disks[0]'s first is active.
     std::vector<Ref<ChopTrigger>> chopTriggers;
     // The object that slides sideways with the bar (PlayerAxe on it); `axeModel` below it is
@@ -47,6 +52,8 @@ struct WoodCutDiskPhase {
     Ref<GameObject> leftFailTrigger;
     Ref<GameObject> rightFailTrigger;
     float failTriggerOffset = 0.0f;
+    // Shuts the two fail triggers from each cut until the blade has risen clear of them.
+    Ref<FailTriggerGate> failTriggerGate;
     // The guide line (active from the start, it subscribes when activated) and its dots.
     Ref<GameObject> dotLine;
     Ref<DotLine> dotLineComponent;

@@ -1,6 +1,7 @@
 // The "WoodCut" scene: a cutter beside a standing tree, the attack bar and the tree's health at
-// the edges of the screen, the upgrade panel on the main menu, the fallen trunk's wood disks
-// lying in front of the tree (built by the disk phase), and a little random scenery.
+// the edges of the screen, the upgrade panel in a strip of its own below the bar, the fallen
+// trunk's wood disks in front of the tree (built by the disk phase, shown once the tree falls),
+// and a little random scenery.
 //
 // Sections: camera and its states · HUD (health, force indicator, pop-ups) · upgrade panel ·
 // cutter · tree · scenery · the builder.
@@ -22,6 +23,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/WoodCutDiskPhase.h"
 #include "woodcut/AttackBar.h"
+#include "woodcut/CutterRest.h"
 #include "woodcut/DamageText.h"
 #include "woodcut/EnviroRandomizer.h"
 #include "woodcut/EnvironmentSwitcher.h"
@@ -31,6 +33,7 @@
 #include "woodcut/PlayerCutter.h"
 #include "woodcut/TreeHealthIndicator.h"
 #include "woodcut/TreeManager.h"
+#include "woodcut/UpgradePanelSlide.h"
 #include "woodcut/UpgradePanelTexts.h"
 #include "woodcut/UpgradesManager.h"
 #include "woodcut/WoodCutStageManager.h"
@@ -72,29 +75,42 @@ struct View {
     Vector3 euler;
 };
 const View TreeView{{0.0f, 3.3f, -10.5f}, {8.0f, 0.0f, 0.0f}};
-const View DiskView{{0.0f, 4.9f, -13.2f}, {22.0f, 0.0f, 0.0f}};
+// The disk view looks down on the trunk from close enough that the log spans nearly the whole
+// width of the portrait screen, with the axe above it and the ground it is cut on below.
+const View DiskView{{0.0f, 5.95f, -12.25f}, {30.0f, 0.0f, 0.0f}};
 const View DanceView{{-1.7f, 2.6f, -6.8f}, {10.0f, 0.0f, 0.0f}};
 
 // The cutter's arm: raised while waiting, level with the tree's trunk at the bottom of the swing.
 constexpr float ArmRaised = 80.0f;
 constexpr float ArmDown = -8.0f;
+// At rest after the tree is down: hanging, the axe head by his feet.
+constexpr float ArmRest = -78.0f;
 constexpr float SwingSeconds = 0.36f;
+const std::string CutterRestState = "Rest";
 
 // Screen places of the panels that slide away when the tree falls.
 const Vector2 HealthShown{0.0f, -300.0f};
 const Vector2 HealthHidden{0.0f, 320.0f};
 const Vector2 ForceShown{0.0f, 250.0f};
 const Vector2 ForceHidden{0.0f, -480.0f};
-// The stage circles come down into the space the health bar leaves.
+// The stage circles come down below the trunk in the disk phase, where they count the disks
+// under the player's eyes.
 constexpr float StagesShownY = -170.0f;
-constexpr float StagesDiskPhaseY = -300.0f;
+constexpr float StagesDiskPhaseY = -1480.0f;
 
 // The solid floor under everything: how far below the ground's picture, and how wide.
 constexpr float FloorBelowPicture = 0.05f;
 constexpr float FloorSize = 400.0f;
 
-// The upgrade buttons on the main menu panel, from its centre.
-const Vector2 UpgradePanelPosition{0.0f, -5.0f};
+// The upgrade strip: along the bottom of the screen, below the attack bar, over grass only.
+const Vector2 UpgradeShown{0.0f, 24.0f};
+const Vector2 UpgradeHidden{0.0f, -260.0f};
+const Vector2 UpgradeSize{1000.0f, 200.0f};
+// Its own canvas above the level flow's: it stays usable over the win panel's shade between
+// levels. Advertisements and anything modal must come above it.
+constexpr int UpgradeCanvasOrder = 1;
+// The bar's sweet spot: the middle, where a stop deals the full power.
+const Color SweetSpot{0.3f, 0.95f, 0.35f, 1.0f};
 
 // The disk phase puts its trunk here: in front of the tree, clear of the cutter's swing, so that
 // in the disk phase the cutter stands behind the log instead of in front of it.
@@ -159,8 +175,13 @@ void AddCameraStates(GameObject& camera) {
 
 // ---- HUD ----
 
+// The arrow's scale of turn: at any power it swings as far as at the starting power (72 degrees
+// to either side), instead of spinning round with a strong cutter's wide bar.
+float ArrowStepFor(float power) { return GameParameters::PlayerDefaultPower / power; }
+
 struct Hud {
     Ref<AttackBar> attackBar;
+    Ref<ForceIndicator> force;
     Ref<RectTransform> forcePanel;
     Ref<RectTransform> healthPanel;
     Ref<Transform> popUps;
@@ -203,6 +224,8 @@ void AddForcePanel(Scene& scene, Transform& canvas, Hud& hud) {
     AttackBar& bar = barObject.AddComponent<AttackBar>();
     bar.slider = slider;
     bar.toRoll = false;
+    // Over the bar, so the fill cannot hide it: a notch standing out above and below.
+    AddImage(scene, panel.transform(), "SweetSpot", Centre, {0.0f, -110.0f}, {16.0f, 104.0f}, SweetSpot);
     bar.currentDamage =
         Ui::CreateLabel(scene, panel.transform(), "CurrentDamage", "0", Centre, {-330.0f, 60.0f}, {260.0f, 110.0f}, 96.0f);
     bar.maxDamage =
@@ -214,9 +237,10 @@ void AddForcePanel(Scene& scene, Transform& canvas, Hud& hud) {
     force.ArrowContainer = arrows.GetComponent<RectTransform>();
     force.attackBar = bar;
     force.offset = 0.0f;
-    force.step = 1.0f;
+    force.step = ArrowStepFor(power);
 
     hud.attackBar = bar;
+    hud.force = force;
     hud.forcePanel = panel.GetComponent<RectTransform>();
 }
 
@@ -239,7 +263,8 @@ PrefabRef DamageTextPrefab() {
     return MakePrefab("DamageText", [controller](GameObject& root) {
         root.layer = 5;
         root.AddComponent<RectTransform>().SetAnchoredRect(BottomLeft, {0.0f, 0.0f}, {260.0f, 130.0f});
-        root.AddComponent<WorldPointLabel>();
+        // More than its height at the top of its pop (1.4 times), so not even then do two meet.
+        root.AddComponent<WorldPointLabel>().spacing = 190.0f;
         root.AddComponent<Animator>(controller);
         root.AddComponent<DamageText>();
         GameObject& label = Ui::CreateObject(root.scene(), "Label", root.transform());
@@ -296,25 +321,41 @@ UpgradeLabels AddUpgradeButton(Scene& scene, Transform& panel, const std::string
     return labels;
 }
 
-void AddUpgradePanel(Scene& scene, const LevelFlowHandles& flow, const Ref<PlayerCutter>& cutter) {
-    // Between the start caption and the consent question, which both share the main menu.
-    GameObject& panel = Ui::CreateAnchored(scene, "UpgradePanel", flow.mainMenuPanel->transform(), Centre,
-                                           UpgradePanelPosition, {1000.0f, 200.0f});
+void AddUpgradePanel(Scene& scene, const Ref<PlayerCutter>& cutter, const Hud& hud) {
+    GameObject& canvas = Ui::CreateCanvas(scene, "UpgradeCanvas", UpgradeCanvasOrder);
+    GameObject& panel =
+        Ui::CreateAnchored(scene, "UpgradePanel", canvas.transform(), BottomCentre, UpgradeShown, UpgradeSize);
     panel.AddComponent<UpgradesManager>();
     UpgradePanelTexts& texts = panel.AddComponent<UpgradePanelTexts>();
     const Ref<UpgradePanelTexts> shown = texts;
-    const UpgradeLabels power =
-        AddUpgradeButton(scene, panel.transform(), "PowerUpgradeButton", "Power", {-250.0f, 0.0f}, [cutter, shown] {
-            cutter->IncreasePower();
-            shown->Refresh();
-        });
-    const UpgradeLabels bonus =
-        AddUpgradeButton(scene, panel.transform(), "BonusUpgradeButton", "Bonus", {250.0f, 0.0f}, [cutter, shown] {
-            cutter->IncreaseBonus();
-            shown->Refresh();
-        });
+    // The cutter sets only the bar's upper bound; the lower one is the scene's, kept opposite
+    // it, so the middle stays the sweet spot after an upgrade.
+    const auto keepBarEven = [bar = hud.attackBar, force = hud.force] {
+        if (bar && bar->slider) {
+            bar->slider->SetMinValue(-bar->slider->maxValue());
+            if (force) {
+                force->step = ArrowStepFor(bar->slider->maxValue());
+            }
+        }
+    };
+    const UpgradeLabels power = AddUpgradeButton(scene, panel.transform(), "PowerUpgradeButton", "Power",
+                                                 {-250.0f, 0.0f}, [cutter, shown, keepBarEven] {
+                                                     cutter->IncreasePower();
+                                                     keepBarEven();
+                                                     shown->Refresh();
+                                                 });
+    const UpgradeLabels bonus = AddUpgradeButton(scene, panel.transform(), "BonusUpgradeButton", "Bonus",
+                                                 {250.0f, 0.0f}, [cutter, shown, keepBarEven] {
+                                                     cutter->IncreaseBonus();
+                                                     keepBarEven();
+                                                     shown->Refresh();
+                                                 });
     texts.power = PowerUpgradeUI{power.current, power.cost, power.button};
     texts.bonus = BonusUpgradeUI{bonus.current, bonus.cost, bonus.button};
+
+    UpgradePanelSlide& slide = panel.AddComponent<UpgradePanelSlide>();
+    slide.panel = {panel.GetComponent<RectTransform>(), {UpgradeHidden.x, UpgradeHidden.y, 0.0f},
+                   {UpgradeShown.x, UpgradeShown.y, 0.0f}};
 }
 
 // ---- cutter ----
@@ -339,15 +380,24 @@ std::shared_ptr<const AnimatorController> CutterController() {
     dance->AddCurve("Arm", ClipProperty::LocalEulerAngles,
                     {{0.0f, {0.0f, 0.0f, 130.0f}}, {0.25f, {0.0f, 0.0f, 160.0f}}, {0.5f, {0.0f, 0.0f, 130.0f}}});
 
+    auto rest = std::make_shared<AnimationClip>();
+    rest->name = CutterRestState;
+    rest->AddCurve("Arm", ClipProperty::LocalEulerAngles,
+                   {{0.0f, {0.0f, 0.0f, ArmRaised}}, {0.4f, {0.0f, 0.0f, ArmRest}}, {1.0f, {0.0f, 0.0f, ArmRest}}});
+
     auto controller = std::make_shared<AnimatorController>();
     controller->states.push_back({"Idle", 0.0f, false, nullptr, ""});
     controller->states.push_back({Keys::AnimatorStateAttack, 0.0f, false, attack, ""});
     controller->states.push_back({States::CutterDance, 0.0f, true, dance, ""});
+    // Holds its last pose: the clip ends where the arm stays.
+    controller->states.push_back({CutterRestState, 0.0f, false, rest, CutterRestState + "Held"});
+    controller->states.push_back({CutterRestState + "Held", 1.0f, true, nullptr, ""});
     controller->defaultState = "Idle";
     // A tap made while the axe is still on its way back waits for the swing to end: a new swing
     // must start outside the tree, or its axe would never enter the tree's trigger again.
     controller->transitions.push_back({Keys::AnimatorStateAttack, Keys::AnimatorStateAttack, "Idle"});
     controller->transitions.push_back({States::CutterDance, States::CutterDance, ""});
+    controller->transitions.push_back({CutterRestState, CutterRestState, ""});
     return controller;
 }
 
@@ -379,7 +429,10 @@ Ref<PlayerCutter> AddCutter(Scene& scene) {
     axeBody.SetUseGravity(false);
     cutter.axe = axe;
 
-    root.AddComponent<Animator>(CutterController());
+    Animator& animator = root.AddComponent<Animator>(CutterController());
+    CutterRest& rest = root.AddComponent<CutterRest>();
+    rest.animator = animator;
+    rest.restTrigger = CutterRestState;
     return cutter;
 }
 
@@ -388,9 +441,10 @@ Ref<PlayerCutter> AddCutter(Scene& scene) {
 void AddTree(Scene& scene, const WoodCutDiskPhase& disks) {
     GameObject& tree = scene.CreateGameObject("Tree");
     tree.transform().SetPosition(TreePosition);
-    // The first child is where the damage pop-ups appear above.
+    // The first child is where the damage pop-ups appear above: low enough that two of them
+    // stacked (quick hits) still fit under the health bar.
     GameObject& anchor = scene.CreateGameObject("PopUpAnchor", &tree.transform());
-    anchor.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
+    anchor.transform().SetLocalPosition({0.0f, 1.9f, 0.0f});
 
     GameObject& trunk = scene.CreateGameObject("Trunk", &tree.transform());
     Rigidbody& body = trunk.AddComponent<Rigidbody>();
@@ -522,7 +576,7 @@ void BuildWoodCutScene(Scene& scene) {
     const Hud hud = AddHud(scene);
     AddSlides(scene, hud, flow);
     const Ref<PlayerCutter> cutter = AddCutter(scene);
-    AddUpgradePanel(scene, flow, cutter);
+    AddUpgradePanel(scene, cutter, hud);
 
     WoodCutDiskPhaseInputs diskInputs;
     diskInputs.trunkPosition = TrunkPosition;

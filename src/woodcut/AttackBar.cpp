@@ -34,10 +34,12 @@ void AttackBar::FixedUpdate() {
         return;
     }
     Slider& bar = *slider;
-    const int whole = WholeNumber(bar.value());
-    if (whole == WholeNumber(bar.maxValue())) {
+    // Whole-number parts compared as reals: as ints they saturate past 2^31, and a bar of a
+    // strong cutter would turn there, long before its ends, for ever short of a full stroke.
+    const float whole = std::trunc(bar.value());
+    if (whole == std::trunc(bar.maxValue())) {
         toIncrease = false;
-    } else if (whole == WholeNumber(bar.minValue())) {
+    } else if (whole == std::trunc(bar.minValue())) {
         toIncrease = true;
     }
     bar.SetValue(toIncrease ? bar.value() + step : bar.value() - step);
@@ -45,6 +47,15 @@ void AttackBar::FixedUpdate() {
 }
 
 int AttackBar::CurrentValue() const { return WholeNumber(std::fabs(std::fabs(slider->value()) - Cutter().Power())); }
+
+double AttackBar::CurrentShare() const {
+    const double power = Cutter().Power();
+    if (!(power > 0.0)) {
+        return 0.0;
+    }
+    const double share = std::fabs(std::fabs(static_cast<double>(slider->value())) - power) / power;
+    return share < 1.0 ? share : 1.0;
+}
 
 int AttackBar::GetAttackValue() {
     toRoll = false;

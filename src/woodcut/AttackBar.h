@@ -22,6 +22,9 @@ public:
     void Init(WoodCutter& woodCutter);
     // The damage a stop now would deal: the whole part of | |value| - power |.
     int CurrentValue() const;
+    // CurrentValue() over the power, unrounded and unsaturated: 1 at full damage, 0 at none,
+    // whatever the power (0 with no power at all).
+    double CurrentShare() const;
     // Stops the bar and returns CurrentValue().
     int GetAttackValue();
     // The slider's value truncated toward zero, sign kept.

@@ -29,8 +29,11 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
 void Crosshair::Update() {
     const Vector3 origin = caster->transform().position();
     RaycastHit found;
-    // The engine has no editor to draw the debug ray in; the cast itself is what matters.
-    if (!Physics::Raycast(origin, Vector3::down(), found, RayLength, Physics::AllLayers)) {
+    // The engine has no editor to draw the debug ray in; the cast itself is what matters. The
+    // ray looks past trigger volumes (the cuts, the fail and insane boxes stand proud of the
+    // wood, invisible): the marker belongs on the surface a strike lands on.
+    if (!Physics::Raycast(origin, Vector3::down(), found, RayLength, Physics::AllLayers,
+                          QueryTriggerInteraction::Ignore)) {
         return;
     }
     hit.point = found.point;

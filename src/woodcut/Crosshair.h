@@ -15,7 +15,8 @@ struct CrosshairHit {
     Ref<Collider> collider;
 };
 
-// Puts a marker on whatever surface lies just below the caster, turned to lie on it.
+// Puts a marker on whatever solid surface lies just below the caster, turned to lie on it;
+// trigger volumes do not catch it.
 class Crosshair : public Component {
 public:
     void Update() override;

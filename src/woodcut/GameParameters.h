@@ -6,6 +6,9 @@
 namespace GameParameters {
 inline constexpr float PlayerDefaultPower = 40.0f;
 inline constexpr float PlayerDefaultPowerCost = 10.0f;
+// Below this a stored power cannot fell a tree (a hit deals its whole-number part): the cutter
+// starts again from the default.
+inline constexpr float PlayerMinimumChoppingPower = 2.0f;
 // Factor applied to the power by one power upgrade.
 inline constexpr float PlayerPowerIncreaseRate = 1.2f;
 // Factor applied to the power cost by one power upgrade.

@@ -1,7 +1,5 @@
 #include "woodcut/PlayerAxe.h"
 
-#include "platform/ui/Slider.h"
-
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/services/ServiceLocator.h"
@@ -10,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "woodcut/AttackBar.h"
 #include "woodcut/GameConstants.h"
+#include "woodcut/WholeNumber.h"
 
 using EventAggregation::EventAggregator;
 namespace Hashes = GameConstants::WoodCut::AnimatorHashes;
@@ -17,7 +16,7 @@ namespace Hashes = GameConstants::WoodCut::AnimatorHashes;
 namespace {
 // The bar's value that puts the axe in the middle of its range.
 constexpr int MiddleValue = 20;
-constexpr float ReferencePower = 40.0f;
+constexpr double ReferencePower = 40.0;
 // How quickly the axe closes on its target, per second.
 constexpr float FollowRate = 15.0f;
 constexpr float StrikeSeconds = 1.0f;
@@ -55,16 +54,12 @@ void PlayerAxe::StartChopDisks() {
 }
 
 int PlayerAxe::TrunkValue() const {
-    // The trunk is laid out for the bar of power 40 (values 0..40). An upgraded cutter's bar runs
-    // wider; scaled back to 0..40 the axe sweeps the same trunk at the same pace, where unscaled it
-    // left the trunk for most of the swing and a strong cutter could not finish the disks.
-    const int value = attackBar->CurrentValue();
-    const Slider* slider = attackBar->slider.Get();
-    const float power = slider != nullptr ? slider->maxValue() : ReferencePower;
-    if (power <= ReferencePower) {
-        return value;
-    }
-    return static_cast<int>(static_cast<float>(value) * ReferencePower / power);
+    // The trunk is laid out for the bar of power 40 (values 0..40). Any other power is brought
+    // back to that range from the real-valued bar (its share of the power), so the axe sweeps
+    // the same trunk at the same pace: through the int damage value a strong cutter's bar
+    // saturates (past 2^31) and pins the axe at one end, and a weak one never leaves the left
+    // end. At power 40 this is the damage value itself.
+    return WholeNumber(static_cast<float>(ReferencePower * attackBar->CurrentShare()));
 }
 
 Routine PlayerAxe::MoveAxe() {

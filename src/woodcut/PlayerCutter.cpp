@@ -13,6 +13,10 @@
 #include "woodcut/GameParameters.h"
 #include "woodcut/MainCameraAnimator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using EventAggregation::EventAggregator;
 namespace Keys = GameConstants::WoodCut::Constants;
 namespace Hashes = GameConstants::WoodCut::AnimatorHashes;
@@ -23,17 +27,17 @@ float StoredOr(const std::string& key, float fallback) {
 }
 }  // namespace
 
+bool PowerCanChop(float power) {
+    // Not a number, none, below none, or a whole number under the key (which reads as 0) deal
+    // nothing; under 2 a hit deals at most 1, and only from the bar's dead centre, against a
+    // tree of 120 to 199. Kept, such a save would be written back and lock the player out of
+    // the wood cut for good. Infinity makes a bar without a middle.
+    return std::isfinite(power) && power >= GameParameters::PlayerMinimumChoppingPower;
+}
+
 float StoredPlayerPower() {
     const float stored = StoredOr(Keys::PrefsPower, GameParameters::PlayerDefaultPower);
-    // A power that cannot chop (none, below none, or a whole number under the key, which reads
-    // as 0) would be written back and lock the player out of the wood cut for good: such a
-    // save gets the starting power again.
-    if (!(stored > 0.0f)) {
-        Debug::LogWarning("Stored power " + Str(stored) + " cannot chop; starting again from " +
-                          Str(GameParameters::PlayerDefaultPower));
-        return GameParameters::PlayerDefaultPower;
-    }
-    return stored;
+    return PowerCanChop(stored) ? stored : GameParameters::PlayerDefaultPower;
 }
 
 void PlayerCutter::RegisterService() { ServiceLocator::Instance().Register<PlayerCutter>(this); }
@@ -63,7 +67,15 @@ void PlayerCutter::Update() {
 }
 
 void PlayerCutter::InitPlayerValues() {
-    power = StoredPlayerPower();
+    const float stored = StoredOr(Keys::PrefsPower, GameParameters::PlayerDefaultPower);
+    power = stored;
+    if (!PowerCanChop(stored)) {
+        // Said here only, where the save is read for play; the scene builder sizing the bar
+        // reads it quietly.
+        Debug::LogWarning("Stored power " + Str(stored) + " cannot chop; starting again from " +
+                          Str(GameParameters::PlayerDefaultPower));
+        power = GameParameters::PlayerDefaultPower;
+    }
     powerCost = StoredOr(Keys::PrefsPowerCost, GameParameters::PlayerDefaultPowerCost);
     bonus = StoredOr(Keys::PrefsBonus, GameParameters::PlayerDefaultBonus);
     bonusCost = StoredOr(Keys::PrefsBonusCost, GameParameters::PlayerDefaultBonusCost);
@@ -89,7 +101,9 @@ void PlayerCutter::Init() {
 void PlayerCutter::IncreasePower() {
     Debug::Log(Format("<color=red> Power before increase == {0}. Cost before increase == {1}.</color>",
                       {Str(power), Str(powerCost)}));
-    power = power * GameParameters::PlayerPowerIncreaseRate;
+    // At the top of the float range one more step would be infinity, which cannot chop and
+    // would send the cutter back to the starting power: the power stays at the largest float.
+    power = std::min(power * GameParameters::PlayerPowerIncreaseRate, std::numeric_limits<float>::max());
     powerCost = powerCost * GameParameters::PlayerPowerCostIncreaseRate;
     Debug::Log(Format("<color=blue> Power after increase == {0}. Cost after increase == {1}.</color>",
                       {Str(power), Str(powerCost)}));

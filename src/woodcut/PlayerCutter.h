@@ -79,5 +79,9 @@ private:
     Ref<AttackBar> attackBar;
 };
 
-// The cutter's power as the store holds it, or the starting power when the stored one cannot chop.
+// Whether a cutter of this power can fell a tree: a finite power of at least
+// GameParameters::PlayerMinimumChoppingPower.
+bool PowerCanChop(float power);
+// The cutter's power as the store holds it, or the starting power when the stored one cannot
+// chop. Quiet: the cutter says so when it loads its values.
 float StoredPlayerPower();

@@ -21,6 +21,8 @@ TEST_F(DebugToolsTest, PraiseKeyCyclesPerfectInsaneGood) {
     for (int press = 0; press < 4; ++press) {
         PressKey(KeyCode::W);
         shown.push_back(praise.text);
+        // An Insane holds the screen for its whole animation: let each praise play out.
+        Run(1.0);
     }
     const std::vector<std::string> expected{"Perfect", "Insane", "Good", "Perfect"};
     EXPECT_EQ(shown, expected);

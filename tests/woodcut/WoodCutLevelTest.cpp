@@ -1,5 +1,6 @@
 #include "bots/WoodCutBot.h"
 #include "platform/log/Debug.h"
+#include "platform/log/Format.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/LevelReport.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 namespace Keys = GameConstants::WoodCut::Constants;
@@ -66,7 +70,75 @@ TEST(WoodCutLevelTest, TheBotFellsTheTreeCutsTheDisksAndIsPaid) {
     }
 }
 
-TEST(WoodCutLevelTest, TheUpgradeButtonsOnTheMenuRaiseAndShowTheValues) {
+// A cut the player made is never followed by the axe's Fail wobble: the fail triggers, moved
+// beside the next live cut while the blade is still in the last one, must not meet the blade on
+// its way out. The blade's log line names every fail trigger it touches.
+class WoodCutFairFailTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(WoodCutFairFailTest, NoFailTriggerIsTouchedWithinPointSevenSecondsOfACut) {
+    LogSinks::SetStderr(false);
+    ScopedPlayerPrefs prefs;
+    LogCapture log;
+    const LevelResult result = PlayOneLevel(GetParam());
+    ASSERT_TRUE(result.won.value_or(false));
+    std::vector<double> cuts;
+    int contacts = 0;
+    for (const LogEntry& entry : log.Entries()) {
+        if (entry.message.rfind("deactivated choptrigger - ", 0) == 0) {
+            cuts.push_back(entry.time);
+        }
+        if (entry.message == "collided with LeftFailTrigger" || entry.message == "collided with RightFailTrigger") {
+            ++contacts;
+            for (const double cut : cuts) {
+                EXPECT_FALSE(entry.time - cut <= 0.7) << entry.message << " " << entry.time - cut << " s after a cut";
+            }
+        }
+    }
+    EXPECT_GE(cuts.size(), 8u) << "a level of at least two disks was cut";
+    // The bot aims well: a fail now and then is a real miss, not one after every cut.
+    EXPECT_LE(contacts, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WoodCutFairFailTest, ::testing::Values(1u, 2u, 3u, 4u, 6u, 10u, 14u, 19u),
+                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
+                             return "seed" + std::to_string(info.param);
+                         });
+
+// Whatever power the save holds, the level can be won. A strong cutter's bar runs past the int
+// range; a power under 2 cannot fell a tree and starts again from 40, said once.
+struct StoredPowerCase {
+    const char* name;
+    float stored;
+    bool startsAgain;
+};
+
+class WoodCutStoredPowerTest : public ::testing::TestWithParam<StoredPowerCase> {};
+
+TEST_P(WoodCutStoredPowerTest, TheBotWinsALevel) {
+    LogSinks::SetStderr(false);
+    const StoredPowerCase& c = GetParam();
+    for (const std::uint64_t seed : {1u, 2u}) {
+        ScopedPlayerPrefs prefs;
+        LogCapture log;
+        PlayerPrefs::SetFloat(Keys::PrefsPower, c.stored);
+        const LevelResult result = PlayOneLevel(seed);
+        ASSERT_TRUE(result.won.has_value()) << "seed " << seed << ": no end within 120 s";
+        EXPECT_TRUE(*result.won) << "seed " << seed;
+        const std::string warning = "Stored power " + Str(c.stored) + " cannot chop; starting again from 40";
+        EXPECT_EQ(log.Count(warning), c.startsAgain ? 1 : 0) << "seed " << seed;
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(Keys::PrefsPower), c.startsAgain ? 40.0f : c.stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Powers, WoodCutStoredPowerTest,
+                         ::testing::Values(StoredPowerCase{"half", 0.5f, true}, StoredPowerCase{"one", 1.0f, true},
+                                           StoredPowerCase{"one_and_a_half", 1.5f, true},
+                                           StoredPowerCase{"past_the_int_range", 2.5e9f, false},
+                                           StoredPowerCase{"a_million_millions", 1e12f, false},
+                                           StoredPowerCase{"near_the_float_limit", 3.4e38f, false}),
+                         [](const ::testing::TestParamInfo<StoredPowerCase>& info) { return info.param.name; });
+
+TEST(WoodCutLevelTest, TheUpgradeButtonsRaiseAndShowTheValues) {
     LogSinks::SetStderr(false);
     ScopedPlayerPrefs prefs;
     Engine engine;

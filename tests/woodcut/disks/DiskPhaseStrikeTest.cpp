@@ -1,8 +1,11 @@
 #include "DiskPhaseScene.h"
 
+#include "woodcut/FailTriggerGate.h"
 #include "woodcut/GameConstants.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 using EventAggregation::EventAggregator;
@@ -47,7 +50,7 @@ protected:
             const float x = phase.axe->transform().position().x;
             const float predicted = x + (x - lastX);
             lastX = x;
-            if (!bar->IsRolling() || events->activated.empty()) {
+            if (!tapping || !bar->IsRolling() || events->activated.empty()) {
                 return;
             }
             const Ref<Collider>& live = events->activated.back();
@@ -62,6 +65,7 @@ protected:
         });
     }
 
+    bool tapping = true;
     bool pressed = false;
     float lastX = 0.0f;
     int taps = 0;
@@ -87,6 +91,20 @@ TEST_F(DiskPhaseStrikeTest, StrikesOverTheLiveCutCutEveryDiskThrough) {
                 log.Contains("deactivated choptrigger - ChopTrigger_3_0 in disk -WoodDisk_3") ||
                 log.Contains("deactivated choptrigger - ChopTrigger_3_1 in disk -WoodDisk_3") ||
                 log.Contains("deactivated choptrigger - ChopTrigger_3_2 in disk -WoodDisk_3"));
+    // No cut is followed by a touch of a fail trigger while the blade leaves it, nor by the
+    // sweep of a finished disk.
+    std::vector<double> cuts;
+    for (const LogEntry& entry : log.Entries()) {
+        if (entry.message.rfind("deactivated choptrigger", 0) == 0) {
+            cuts.push_back(entry.time);
+        }
+        if (entry.message.find("FailTrigger") != std::string::npos) {
+            ADD_FAILURE() << entry.message << " at " << entry.time << " s, last cut at "
+                          << (cuts.empty() ? -1.0 : cuts.back()) << " s";
+        }
+    }
+    EXPECT_TRUE(RunUntil([&] { return phase.failTriggerGate->IsOpen(); }, 4.0))
+        << "once the last sweep is over the blade is back up: a miss would fail again";
     // Three rests without a tap: three drops of 0.04 below the start.
     EXPECT_NEAR(phase.playerAxe->TargetPosition().y, 0.5f + 0.5f + 0.6f - 0.12f, 1e-4f);
     // Every cut's dots were hidden when its disk was done.
@@ -105,4 +123,26 @@ TEST_F(DiskPhaseStrikeTest, AStrikeBesideTheCutMeetsAFailTrigger) {
     ASSERT_TRUE(RunUntil([&] { return phase.playerAxe->CurrentState() == AnimatorHash("Fail"); }, 1.0));
     EXPECT_TRUE(log.Contains("collided with RightFailTrigger"));
     EXPECT_FALSE(phase.chopTriggers[1]->IsChopped());
+}
+
+TEST_F(DiskPhaseStrikeTest, AMissAfterACutStillFails) {
+    Load();
+    EventAggregator::Publish<OnTreeIsChopped>();
+    StartTapping();
+    ASSERT_TRUE(RunUntil([&] { return events->chopped == 1; }, 20.0));
+    tapping = false;
+    EXPECT_FALSE(phase.failTriggerGate->IsOpen()) << "the cut shut the fail triggers";
+    // The next cut of the disk comes up, the blade rises out of the old one and the axe follows
+    // the bar again.
+    ASSERT_TRUE(RunUntil([&] { return events->activated.size() == 2 && bar->IsRolling(); }, 3.0));
+    EXPECT_TRUE(phase.failTriggerGate->IsOpen());
+    EXPECT_FALSE(log.Contains("collided with LeftFailTrigger") || log.Contains("collided with RightFailTrigger"));
+
+    const float cutX = events->activated.back()->transform().position().x;
+    const float side = cutX < 0.0f ? 0.45f : -0.45f;  // toward the middle, where the axe reaches
+    ASSERT_TRUE(RunUntil([&] { return std::fabs(phase.axe->transform().position().x - (cutX + side)) < 0.05f; }, 10.0));
+    Tap();
+    ASSERT_TRUE(RunUntil([&] { return phase.playerAxe->CurrentState() == AnimatorHash("Fail"); }, 1.0));
+    EXPECT_TRUE(log.Contains(side > 0.0f ? "collided with RightFailTrigger" : "collided with LeftFailTrigger"));
+    EXPECT_EQ(events->chopped, 1);
 }
