@@ -39,8 +39,8 @@ public:
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyDown{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyUp{};
 
-    // While set (a full-screen advertisement is up), the game sees no pointer input;
-    // the blocking overlay reads the raw state above.
+    // While set, the game sees no pointer input: a full-screen overlay is up, or the press under
+    // way began on a button or panel (the UI's own press). The UI reads the raw state above.
     bool gameInputBlocked = false;
 
 private:
