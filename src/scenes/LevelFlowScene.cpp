@@ -148,6 +148,19 @@ GameObject& AddMainMenuPanel(Scene& scene, Transform& canvas, const LevelFlowOpt
     return panel;
 }
 
+// The count-up of the coin label when `panel` comes up, and the panel's own tap (anywhere but on
+// its buttons) that ends the count at once.
+void AddCoinCountUp(GameObject& panel, const LevelFlowHandles& flow) {
+    CoinCountUpOnShow& countUp = panel.AddComponent<CoinCountUpOnShow>();
+    countUp.playerMoney = flow.playerMoney;
+    const Ref<CoinCountUpOnShow> finish = countUp;
+    panel.AddComponent<Button>().AddListener([finish] {
+        if (finish) {
+            finish->FinishNow();
+        }
+    });
+}
+
 GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
     GameObject& panel = AddStretchedPanel(scene, canvas, "LosePanel");
     panel.GetComponent<RectTransform>()->SetAnchoredPosition({LosePanelHiddenX, 0.0f});
@@ -157,6 +170,8 @@ GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFl
     const Ref<UIManager> manager = ui;
     AddFlowButton(scene, panel.transform(), "RestartButton", "Try again", Centre, {0.0f, -250.0f}, {560.0f, 170.0f},
                   [manager] { manager->RestartGame(); });
+    // A loss pays too: the label counts to the new balance as on the win panel.
+    AddCoinCountUp(panel, flow);
     panel.SetActive(false);
     flow.losePanel = panel;
     return panel;
@@ -178,7 +193,7 @@ GameObject& AddWinPanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlo
         .GetComponent<Image>()
         ->color = ButtonOrange;
     panel.AddComponent<WinPanelManager>().levelText = levelText;
-    panel.AddComponent<CoinCountUpOnShow>().playerMoney = flow.playerMoney;
+    AddCoinCountUp(panel, flow);
     panel.SetActive(false);
     flow.winPanel = panel;
     return panel;
