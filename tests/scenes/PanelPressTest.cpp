@@ -36,6 +36,7 @@ public:
 // How the scene stands when its button is tapped.
 enum class When {
     ConsentAsked,  // first start: the question is up, the level waits
+    AskedAgain,    // the question asked again in the middle of the level ("Ad choices")
     JustStarted,   // the level has just started; the main menu panel is still sliding away
     Won,           // the win panel has slid in
     Lost,          // the lose panel has slid in
@@ -70,6 +71,12 @@ protected:
             case When::JustStarted:
                 ASSERT_TRUE(RunUntil([this] { return Started(); }, 3.0));
                 break;
+            case When::AskedAgain:
+                ASSERT_TRUE(RunUntil([this] { return Started(); }, 3.0));
+                Run(1.0);
+                ASSERT_TRUE(OpenConsentDialog(scene()));
+                engine.Step();
+                break;
             case When::Won:
             case When::Lost:
                 ASSERT_TRUE(RunUntil([this] { return Started(); }, 3.0));
@@ -96,6 +103,17 @@ protected:
         engine.Step();
     }
 
+    // Tufts still on the sheep (none outside the sheep game).
+    int WoolLeft() {
+        int tufts = 0;
+        for (GameObject* root : scene().RootObjects()) {
+            if (root->name == "Sheep") {
+                tufts += root->transform().childCount();
+            }
+        }
+        return tufts;
+    }
+
     PointerSeen seen;
 };
 
@@ -108,6 +126,7 @@ TEST_P(PanelPressTest, TapDoesWhatTheButtonSaysAndNothingInTheGame) {
     const Ref<GameObject> sceneMarker = Find("GameManager");
     PlayerCutter* cutter = scene().FindObjectOfType<PlayerCutter>();
     const bool cutterReady = cutter != nullptr && cutter->IsAttackAllowed();
+    const int wool = WoolLeft();
     PublishCounter<OnThrowFruit> throws;
     throws.Listen();
     log.Clear();
@@ -121,7 +140,9 @@ TEST_P(PanelPressTest, TapDoesWhatTheButtonSaysAndNothingInTheGame) {
     if (c.button == "PersonalizedAdsButton" || c.button == "NonPersonalizedAdsButton") {
         EXPECT_EQ(PlayerPrefs::GetInt(ConsentKey), c.button == "PersonalizedAdsButton" ? 1 : 2);
         EXPECT_EQ(Find("AdConsentPanel"), nullptr) << "the question goes once answered";
-        EXPECT_TRUE(RunUntil([this] { return Started(); }, 3.0)) << "the level starts after the answer";
+        if (c.when == When::ConsentAsked) {
+            EXPECT_TRUE(RunUntil([this] { return Started(); }, 3.0)) << "the level starts after the answer";
+        }
     } else if (c.button == "PowerUpgradeButton") {
         EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Power"), 48.0f);
     } else if (c.button == "BonusUpgradeButton") {
@@ -143,6 +164,10 @@ TEST_P(PanelPressTest, TapDoesWhatTheButtonSaysAndNothingInTheGame) {
         EXPECT_TRUE(cutter->IsAttackAllowed()) << "the cutter swung";
     }
     EXPECT_EQ(throws.count, 0) << "a fruit was thrown";
+    if (sceneMarker) {
+        engine.StepFrames(5);
+        EXPECT_EQ(WoolLeft(), wool) << "wool was shorn where the button is";
+    }
     EXPECT_EQ(log.Count("<color=red>MouseDown</color>"), 0) << "a vegetable was picked up";
 }
 
@@ -151,6 +176,7 @@ std::vector<PanelCase> Cases() {
     for (const std::string scene : {"WoodCut", "SheepShave", "DropIt", "GrowIt"}) {
         cases.push_back({scene + "_ConsentYes", scene, When::ConsentAsked, "PersonalizedAdsButton"});
         cases.push_back({scene + "_ConsentNo", scene, When::ConsentAsked, "NonPersonalizedAdsButton"});
+        cases.push_back({scene + "_AdChoicesYes", scene, When::AskedAgain, "PersonalizedAdsButton"});
         cases.push_back({scene + "_WinNext", scene, When::Won, "NextButton"});
         cases.push_back({scene + "_WinRestart", scene, When::Won, "RestartButton"});
         cases.push_back({scene + "_LoseRestart", scene, When::Lost, "RestartButton"});

@@ -131,6 +131,8 @@ struct UiSystem::Impl {
     Ref<Button> pressed;
     bool pressUnderOverlay = false;  // the press in progress began while an overlay was up
     bool pressOnUi = false;          // the press in progress began on a button or a panel
+    bool uiHasPointer = false;       // the last press was the UI's and the pointer has not moved since
+    Vector3 lastPointer{};
 
     template <typename T>
     void Consider(const std::vector<Ref<T>>& list, const Vector2& p, const Canvas* blocker, const GameObject*& best,
@@ -232,6 +234,7 @@ void UiSystem::ProcessPointer(InputState& input) {
         s.pressed.Reset();
         const GameObject* top = s.Top(point, blocker);
         s.pressOnUi = top != nullptr;
+        s.uiHasPointer = s.pressOnUi || blocker != nullptr;
         Button* b = top != nullptr ? HandlerOf(*top) : nullptr;
         if (b != nullptr && b->interactable) {
             s.pressed = Ref<Button>(b);
@@ -242,6 +245,15 @@ void UiSystem::ProcessPointer(InputState& input) {
     const bool pressGoing = input.pointerHeld || input.pointerUp;
     // A tap on a button or panel is the UI's: the game must not also swing, throw or drag.
     input.gameInputBlocked = blocker != nullptr || ((s.pressUnderOverlay || s.pressOnUi) && pressGoing);
+    // After the UI's press the pointer rests on the button until it moves again (a mouse hovering
+    // on); only then, or at a press on the game, does the game follow it again.
+    if (!input.pointerDown && !input.pointerHeld && !(input.pointerPosition == s.lastPointer)) {
+        s.uiHasPointer = false;
+    }
+    s.lastPointer = input.pointerPosition;
+    if (!input.gameInputBlocked && !s.uiHasPointer) {
+        input.gamePointerPosition = input.pointerPosition;
+    }
 
     Button* b = s.pressed.Get();
     if (b != nullptr && input.pointerHeld) {

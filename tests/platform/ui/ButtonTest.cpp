@@ -168,6 +168,27 @@ TEST_F(ButtonTest, PressOnAButtonOrPanelIsTheUisAndNeverReachesTheGame) {
     }
 }
 
+TEST_F(ButtonTest, PointerTheGameFollowsStaysPutThroughATapOnTheUi) {
+    GameObject& canvas = Ui::CreateCanvas(scene(), "Canvas");
+    MakeButton(canvas, "B", 540, 400);
+    Tap(540, 1100);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{540, 1100, 0}));
+    engine.input().PointerDown(540, 400);
+    engine.Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{540, 1100, 0})) << "pressed on the button";
+    engine.input().PointerUp();
+    engine.StepFrames(3);
+    EXPECT_EQ(clicks, std::vector<std::string>{"B"});
+    EXPECT_EQ(Input::mousePosition(), (Vector3{540, 1100, 0})) << "released, resting on the button";
+    engine.input().PointerMove(300, 1000);  // a mouse moving on
+    engine.Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{300, 1000, 0}));
+    Tap(540, 400);
+    engine.input().PointerDown(700, 1200);  // a press on the game takes the pointer back
+    engine.Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{700, 1200, 0}));
+}
+
 TEST_F(ButtonTest, PressOnAPanelStaysTheUisWhenThePanelGoesAwayBeforeTheRelease) {
     GameObject& canvas = Ui::CreateCanvas(scene(), "Canvas");
     GameObject& panel = Ui::CreateAnchored(scene(), "Panel", canvas.transform(), {0, 0}, {0, 0}, {1080, 1920});
