@@ -170,8 +170,8 @@ private:
             reaching = false;
             tuft = PickTuft(sheep, view, centre, eye, true);
             if (tuft == nullptr && ++bareFrames > BareMiddleFrames) {
-                // Wool that never turns to face the camera (a stall can leave a tuft so): reach
-                // for it from the side rather than wait for ever.
+                // Wool that never turns to face the camera (seen after long stalls between
+                // frames): reach for it from the side rather than wait for ever.
                 tuft = PickTuft(sheep, view, centre, eye, false);
                 reaching = tuft != nullptr;
             }
