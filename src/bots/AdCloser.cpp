@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -15,17 +16,17 @@ constexpr std::string_view CloseButtonName = "AdCloseButton";
 constexpr std::string_view ConsentPanelName = "AdConsentPanel";
 constexpr std::string_view ConsentAnswerName = "NonPersonalizedAdsButton";
 
-// Inactive objects and what lies under them are passed over unless `inactiveToo`.
-GameObject* FindBelow(Transform& root, std::string_view name, bool inactiveToo = false) {
+// Inactive objects and what lies under them are passed over.
+GameObject* FindBelow(Transform& root, std::string_view name) {
     for (Transform* child : root.children()) {
         GameObject& g = child->gameObject();
-        if (!inactiveToo && !g.activeInHierarchy()) {
+        if (!g.activeInHierarchy()) {
             continue;
         }
         if (g.name == name) {
             return &g;
         }
-        if (GameObject* found = FindBelow(*child, name, inactiveToo)) {
+        if (GameObject* found = FindBelow(*child, name)) {
             return found;
         }
     }
@@ -73,55 +74,27 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
         return false;
     }
     Scene& scene = engine.scene();
-
-    if (Canvas* overlay = scene.ui().TopBlockingCanvas()) {
-        lastConsentRect.reset();
-        GameObject* close = FindBelow(overlay->transform(), CloseButtonName);
-        if (close != nullptr) {
-            if (const std::optional<Vector2> point = TapPoint(scene, *close)) {
-                return Tap(input, *point);
-            }
-        }
-        // Still counting down: nothing beneath can be played anyway.
-        return true;
-    }
-
-    GameObject* panel = ConsentPanel(scene);
-    GameObject* answer = panel != nullptr ? FindBelow(panel->transform(), ConsentAnswerName) : nullptr;
-    const RectTransform* rect = answer != nullptr ? answer->GetComponent<RectTransform>() : nullptr;
-    if (rect == nullptr) {
-        lastConsentRect.reset();
+    Canvas* overlay = scene.ui().TopBlockingCanvas();
+    const bool shownBefore = overlay != nullptr && seen.Get() == overlay;
+    seen = overlay != nullptr ? Ref<Canvas>(overlay) : Ref<Canvas>();
+    if (overlay == nullptr) {
         return false;
     }
-    const Rect now = rect->GetCanvasRect();
-    const bool steady = lastConsentRect && *lastConsentRect == now;
-    lastConsentRect = now;
-    if (!steady) {
-        return false;
+    // The consent question and an advertisement are both modal; the one on top is answered, once
+    // it has been on screen for a frame (an answered question hides itself before its first
+    // frame, and the game's bot may go on meanwhile).
+    const bool consent = overlay->gameObject().name == ConsentPanelName;
+    if (!shownBefore) {
+        return !consent;
     }
-    if (const std::optional<Vector2> point = TapPoint(scene, *answer)) {
-        lastConsentRect.reset();
-        return Tap(input, *point);
-    }
-    return false;
-}
-
-GameObject* AdCloser::ConsentPanel(Scene& scene) {
-    // Looked for again only once an object has appeared somewhere: a search of the whole scene
-    // at every frame cost more than the game's own bot.
-    GameObject* panel = consentPanel.Get();
-    if ((panel == nullptr || &panel->scene() != &scene) && Scene::ObjectsEverCreated() != searchedAt) {
-        searchedAt = Scene::ObjectsEverCreated();
-        panel = nullptr;
-        for (GameObject* root : scene.RootObjects()) {
-            panel = root->name == ConsentPanelName ? root : FindBelow(root->transform(), ConsentPanelName, true);
-            if (panel != nullptr) {
-                break;
-            }
+    GameObject* button = FindBelow(overlay->transform(), consent ? ConsentAnswerName : CloseButtonName);
+    if (button != nullptr) {
+        if (const std::optional<Vector2> point = TapPoint(scene, *button)) {
+            return Tap(input, *point);
         }
-        consentPanel = panel != nullptr ? Ref<GameObject>(panel) : Ref<GameObject>();
     }
-    return panel != nullptr && &panel->scene() == &scene && panel->activeInHierarchy() ? panel : nullptr;
+    // An ad still counting down: nothing beneath can be played anyway.
+    return true;
 }
 
 bool CloseAdIfShown(Engine& engine, InputState& input) {

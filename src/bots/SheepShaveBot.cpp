@@ -26,6 +26,9 @@ constexpr float FacingCosine = 0.35f;
 // before it tries that tuft again (the sheep's turn shows it from a better side by then).
 constexpr int PatienceFrames = 20;
 constexpr int SkipFrames = 90;
+// Frames on the bare middle of a sheep that still has wool before the finger reaches for a tuft
+// that does not face the camera: longer than a whole turn of the sheep.
+constexpr int BareMiddleFrames = 600;
 
 // Where a sheep's body is: the middle of the first shape its root draws.
 Vector3 BodyCentre(const GameObject& sheep) {
@@ -159,11 +162,22 @@ private:
         const Vector3 centre = BodyCentre(sheep);
         const Vector3 eye = view.transform().position();
         GameObject* tuft = target.Get();
-        if (tuft == nullptr || !OnSheep(*tuft, sheep) || !Facing(*tuft, centre, eye) || restingFrames > PatienceFrames) {
+        if (tuft == nullptr || !OnSheep(*tuft, sheep) || (!Facing(*tuft, centre, eye) && !reaching) ||
+            restingFrames > PatienceFrames) {
             if (tuft != nullptr && restingFrames > PatienceFrames) {
                 skipped.push_back({tuft, frame + SkipFrames});
             }
-            tuft = PickTuft(sheep, view, centre, eye);
+            reaching = false;
+            tuft = PickTuft(sheep, view, centre, eye, true);
+            if (tuft == nullptr && ++bareFrames > BareMiddleFrames) {
+                // Wool that never turns to face the camera (seen after long stalls between
+                // frames): reach for it from the side rather than wait for ever.
+                tuft = PickTuft(sheep, view, centre, eye, false);
+                reaching = tuft != nullptr;
+            }
+            if (tuft != nullptr) {
+                bareFrames = 0;
+            }
             target = tuft;
             restingFrames = 0;
         }
@@ -186,12 +200,13 @@ private:
     }
 
     // The facing tuft nearest the finger, so the finger sweeps on from where it is.
-    GameObject* PickTuft(const GameObject& sheep, const Camera& view, const Vector3& centre, const Vector3& eye) const {
+    GameObject* PickTuft(const GameObject& sheep, const Camera& view, const Vector3& centre, const Vector3& eye,
+                         bool facingOnly) const {
         GameObject* best = nullptr;
         float bestDistance = 0.0f;
         for (Transform* child : sheep.transform().children()) {
             GameObject& tuft = child->gameObject();
-            if (!Facing(tuft, centre, eye) || Skipped(tuft)) {
+            if ((facingOnly && !Facing(tuft, centre, eye)) || Skipped(tuft)) {
                 continue;
             }
             const Vector3 screen = view.WorldToScreenPoint(tuft.transform().position());
@@ -238,6 +253,8 @@ private:
 
     void ForgetTarget() {
         target.Reset();
+        reaching = false;
+        bareFrames = 0;
         skipped.clear();
         restingFrames = 0;
     }
@@ -263,6 +280,8 @@ private:
     std::vector<Skip> skipped;
     long long frame = 0;
     int restingFrames = 0;
+    int bareFrames = 0;     // frames the finger has rested on the bare middle
+    bool reaching = false;  // the target does not face the camera
     SteadyTap tap;
     Ref<GameObject> winPanel;
     Ref<GameObject> losePanel;

@@ -5,6 +5,11 @@
 #include "platform/log/Debug.h"
 #include "platform/scene/Transform.h"
 
+namespace {
+// A ray flatter than this (its downward share) meets the carrying plane too far off to follow.
+constexpr float MinDescent = 0.05f;
+}  // namespace
+
 void DragController::OnMouseDown() {
     Debug::Log("<color=red>MouseDown</color>");
     Camera* camera = Camera::main();
@@ -28,5 +33,14 @@ Vector3 DragController::GetMouseWorldPos() const {
         return transform().position() - mOffset;
     }
     const Vector3 pointer = Input::mousePosition();
+    // A depth on screen is a slanted plane in the garden: held on it and then set to the carrying
+    // height, the vegetable would trail behind the finger (by a hand's width at the front rows).
+    const Ray ray = camera->ScreenPointToRay(pointer);
+    if (ray.direction.y < -MinDescent) {
+        const float distance = (yPosition - ray.origin.y) / ray.direction.y;
+        if (distance > 0.0f) {
+            return ray.GetPoint(distance);
+        }
+    }
     return camera->ScreenToWorldPoint({pointer.x, pointer.y, zPosition});
 }

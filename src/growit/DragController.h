@@ -4,13 +4,16 @@
 #include "platform/scene/Component.h"
 
 // Lets the player drag a vegetable: it follows the pointer across the garden, held at height 0.5,
-// keeping the offset between the pointer and the object from the moment of the press.
+// keeping the offset between the pointer and the object from the moment of the press. The pointer
+// is read on the level plane it is held at, so the vegetable stays under the finger on screen
+// however steeply the camera looks down.
 class DragController : public Component {
 public:
     void OnMouseDown() override;
     void OnMouseDrag() override;
 
-    // The pointer's world point at the depth the object had on screen when it was pressed.
+    // Where the pointer's ray meets the plane at the carrying height (`yPosition`); for a ray
+    // that never meets it, the point at the depth the object had on screen when it was pressed.
     Vector3 GetMouseWorldPos() const;
 
     Vector3 mOffset;

@@ -4,11 +4,14 @@
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 
-// On the win panel: once the panel has slid in, counts the coin label up to the new balance,
-// so the player watches the reward arrive.
+// On the win and lose panels: once the panel has slid in, counts the coin label to the new
+// balance, so the player watches the reward arrive. A tap on the panel shows the balance at once
+// (a high level's reward would take many seconds to count).
 class CoinCountUpOnShow : public Component {
 public:
     void OnEnable() override;
+    // The panel's tap: no more waiting, no more counting.
+    void FinishNow();
 
     // Set in the scene.
     Ref<PlayerMoney> playerMoney;
@@ -19,4 +22,6 @@ public:
 
 private:
     Routine CountUpAfterSlide();
+    RoutineId waiting = 0;
+    bool counted = false;
 };

@@ -4,7 +4,20 @@
 #include "core/events/Events.h"
 
 void GameManager::Start() {
+    if (holdStart && holdStart()) {
+        StartRoutine(OpenLevelWhenFree());
+        return;
+    }
+    OpenLevel();
+}
+
+void GameManager::OpenLevel() {
     OnLoadScene loadScene;
     loadScene.startText = startText;
     EventAggregation::EventAggregator::Publish(loadScene);
+}
+
+Routine GameManager::OpenLevelWhenFree() {
+    co_await WaitUntil{[this] { return !holdStart(); }};
+    OpenLevel();
 }

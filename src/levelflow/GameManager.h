@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 
+#include <functional>
 #include <string>
 
 // Opens the level: hands the level's caption to the start text before the first frame.
@@ -11,6 +13,13 @@ public:
 
     // Set in the scene.
     std::string startText;
+    // Set in the scene, may be empty: while it answers true, the level waits before its caption
+    // (a question the player must answer first, such as the ad consent).
+    std::function<bool()> holdStart;
 
     std::string TypeName() const override { return "GameManager"; }
+
+private:
+    void OpenLevel();
+    Routine OpenLevelWhenFree();
 };

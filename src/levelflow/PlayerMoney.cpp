@@ -73,7 +73,16 @@ void PlayerMoney::Start() { UpdateMoneyText(); }
 
 void PlayerMoney::UpdateMoneyText() { moneyText->text = Str(GetMoney()); }
 
-void PlayerMoney::StartMoneyAnimation() { StartRoutine(MoneyAnimation()); }
+void PlayerMoney::StartMoneyAnimation() { countUps.push_back(StartRoutine(MoneyAnimation())); }
+
+void PlayerMoney::FinishMoneyAnimation() {
+    for (const RoutineId id : countUps) {
+        StopRoutine(id);
+    }
+    countUps.clear();
+    UpdateMoneyText();
+    moneyText->color = Color::white();
+}
 
 void PlayerMoney::AddWinReward() { AddMoney(GameParameters::MoneyWinReward); }
 

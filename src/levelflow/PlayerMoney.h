@@ -7,6 +7,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
+#include <vector>
+
 // The coin balance: pays the level's reward into the store when the level ends and shows the
 // balance on a label, counting up (or down) in steps of 5 when asked.
 class PlayerMoney : public Component, public ServiceRequester, public EventAggregation::IEventSubscriber {
@@ -20,6 +22,8 @@ public:
     void UpdateMoneyText();
     // Counts the label from what it shows to the stored balance, one step per frame.
     void StartMoneyAnimation();
+    // Ends every count-up under way at once: the label shows the stored balance, in white.
+    void FinishMoneyAnimation();
 
     // Set in the scene.
     Ref<Text> moneyText;
@@ -36,4 +40,6 @@ private:
     // The stored balance, truncated toward zero.
     int GetMoney() const;
     Routine MoneyAnimation();
+
+    std::vector<RoutineId> countUps;
 };

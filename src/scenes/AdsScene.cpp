@@ -5,6 +5,7 @@
 #include "platform/ads/AdNetworkPump.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
@@ -13,8 +14,9 @@
 namespace {
 const Color ConsentShade{0.08f, 0.1f, 0.16f, 0.94f};
 const Color DeclineBlue{0.3f, 0.5f, 0.85f, 1.0f};
+// The scene behind the question stays visible but plainly out of reach.
+const Color ScreenDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Vector2 Centre{0.5f, 0.5f};
-const Vector2 BottomCentre{0.5f, 0.0f};
 
 // Consent texts sit on the panel's centre line.
 Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const std::string& content,
@@ -22,18 +24,22 @@ Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const s
     return Ui::CreateLabel(scene, parent, name, content, Centre, position, size, fontSize);
 }
 
-GameObject& AddConsentPanel(Scene& scene, Transform& slot, AdsSceneHandles& handles) {
-    GameObject& panel = Ui::CreateAnchored(scene, "AdConsentPanel", slot, BottomCentre, {0.0f, 120.0f}, {980.0f, 760.0f});
-    panel.AddComponent<Image>().color = ConsentShade;
-    AddLabel(scene, panel.transform(), "ConsentQuestion", "May we show you ads picked for you?", {0.0f, 250.0f},
+// A root canvas that blocks the game and dims it, with the question's box in the middle.
+GameObject& AddConsentPanel(Scene& scene, AdsSceneHandles& handles) {
+    GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", ConsentSortingOrder);
+    panel.GetComponent<Canvas>()->blocksGameInput = true;
+    panel.AddComponent<Image>().color = ScreenDim;
+    GameObject& box = Ui::CreateAnchored(scene, "ConsentBox", panel.transform(), Centre, {0.0f, 0.0f}, {980.0f, 760.0f});
+    box.AddComponent<Image>().color = ConsentShade;
+    AddLabel(scene, box.transform(), "ConsentQuestion", "May we show you ads picked for you?", {0.0f, 250.0f},
              {920.0f, 120.0f}, 52.0f);
-    AddLabel(scene, panel.transform(), "ConsentNote", "You can play either way; this only changes which ads you see.",
+    AddLabel(scene, box.transform(), "ConsentNote", "You can play either way; this only changes which ads you see.",
              {0.0f, 150.0f}, {920.0f, 80.0f}, 32.0f);
     AdConsent& consent = panel.AddComponent<AdConsent>();
     const Ref<AdConsent> answer = consent;
-    AddFlowButton(scene, panel.transform(), "PersonalizedAdsButton", "Personalised ads", Centre, {0.0f, -20.0f},
+    AddFlowButton(scene, box.transform(), "PersonalizedAdsButton", "Personalised ads", Centre, {0.0f, -20.0f},
                   {760.0f, 150.0f}, [answer] { answer->SaveAdConsent(true); });
-    AddFlowButton(scene, panel.transform(), "NonPersonalizedAdsButton", "Non-personalised ads", Centre,
+    AddFlowButton(scene, box.transform(), "NonPersonalizedAdsButton", "Non-personalised ads", Centre,
                   {0.0f, -220.0f}, {760.0f, 150.0f}, [answer] { answer->SaveAdConsent(false); })
         .GetComponent<Image>()
         ->color = DeclineBlue;
@@ -43,13 +49,19 @@ GameObject& AddConsentPanel(Scene& scene, Transform& slot, AdsSceneHandles& hand
 }
 }  // namespace
 
-AdsSceneHandles AddAdsToScene(Scene& scene, Transform& consentSlot, const AdsSceneSettings& settings) {
+AdsSceneHandles AddConsentQuestion(Scene& scene) {
+    AdsSceneHandles handles;
+    AddConsentPanel(scene, handles);
+    return handles;
+}
+
+AdsSceneHandles AddAdsToScene(Scene& scene, const AdsSceneSettings& settings) {
     AdsSceneHandles handles;
     GoogleAdmobHandler& handler = scene.CreateGameObject("GoogleAdmobHandler").AddComponent<GoogleAdmobHandler>();
     handler.adShowPeriod = settings.adShowPeriod;
     handler.publishingApp = settings.publishingApp;
     handles.handler = handler;
     scene.CreateGameObject("AdNetwork").AddComponent<AdNetworkPump>();
-    AddConsentPanel(scene, consentSlot, handles);
+    AddConsentPanel(scene, handles);
     return handles;
 }

@@ -18,16 +18,23 @@ struct AdsSceneSettings {
     bool publishingApp = AdmobSettings().publishingApp;
 };
 
-// Object names (bots find them by name): "GoogleAdmobHandler", "AdNetwork", and under the
-// consent slot "AdConsentPanel" with "PersonalizedAdsButton" and "NonPersonalizedAdsButton".
+// Object names (bots find them by name): "GoogleAdmobHandler", "AdNetwork", and the consent
+// question "AdConsentPanel" (a root canvas) with "PersonalizedAdsButton" and
+// "NonPersonalizedAdsButton".
 struct AdsSceneHandles {
     Ref<GoogleAdmobHandler> handler;
     Ref<AdConsent> consent;
     Ref<GameObject> consentPanel;
 };
 
+// Sorting order of the consent question: over every panel of the scene, under an advertisement.
+inline constexpr int ConsentSortingOrder = 20000;
+
 // Interstitials between levels and the consent question for a scene: the ad handler, the ad
-// network's pump, and the consent panel with its two buttons under `consentSlot` (the main menu
-// panel's "ConsentSlot", LevelFlowHandles::consentSlot). Call it after AddLevelFlow, so the win
-// and lose panels are up before an ad covers them.
-AdsSceneHandles AddAdsToScene(Scene& scene, Transform& consentSlot, const AdsSceneSettings& settings = {});
+// network's pump, and the consent question. Call it after AddLevelFlow, so the win and lose
+// panels are up before an ad covers them.
+AdsSceneHandles AddAdsToScene(Scene& scene, const AdsSceneSettings& settings = {});
+
+// The consent question alone (the menu has no level ends to show ads at): a modal of its own over
+// the whole screen, shown until answered when the store holds no answer.
+AdsSceneHandles AddConsentQuestion(Scene& scene);

@@ -5,6 +5,7 @@
 #include "dropit/FruitController.h"
 #include "dropit/FruitScoreManager.h"
 #include "dropit/FruitSpawner.h"
+#include "dropit/PieceScatter.h"
 #include "dropit/Thrower.h"
 #include "levelflow/DestroyOnEnable.h"
 #include "platform/animation/Animator.h"
@@ -53,12 +54,17 @@ const Vector3 BasketSize{1.6f, 0.8f, 1.6f};
 constexpr float BasketPop = 1.15f;
 constexpr float BasketPopSeconds = 0.3f;
 
-// Broken fruit: a few pieces that scatter and are cleared away.
+// Broken fruit: a few pieces that hop, scatter and are cleared away. The landing's blast (200
+// over one physics step, in the fruit's own code) would throw light pieces some ten metres
+// up and out of view: heavy pieces only hop, about a third of a metre, and roll apart.
 constexpr int PiecesPerFruit = 4;
-constexpr float PieceMass = 0.2f;
+constexpr float PieceMass = 1.3f;
 constexpr float PiecesLifetime = 3.0f;
+constexpr float PieceScatterSpeed = 1.2f;
 
 constexpr float PopupSeconds = 0.8f;
+
+const Color PullLinePink{1.0f, 0.2f, 0.65f, 1.0f};
 
 struct FruitLook {
     FruitType type;
@@ -94,6 +100,7 @@ std::shared_ptr<const AnimationClip> ScaleClip(const std::string& name, const st
 PrefabRef BrokenFruitPrefab(const FruitLook& look) {
     return MakePrefab("Broken" + look.name, [look](GameObject& root) {
         root.AddComponent<DestroyOnEnable>().delay = PiecesLifetime;
+        root.AddComponent<PieceScatter>().speed = PieceScatterSpeed;
         const float pieceRadius = look.radius * 0.45f;
         const float offset = look.radius * 0.5f;
         for (int i = 0; i < PiecesPerFruit; ++i) {
@@ -195,9 +202,10 @@ ObjectPool& AddFruitPools(Scene& scene) {
 void AddSlingshot(Scene& scene) {
     GameObject& dragger = scene.CreateGameObject("Dragger");
     LineRenderer& line = dragger.AddComponent<LineRenderer>();
-    line.startWidth = 0.05f;
-    line.endWidth = 0.03f;
-    line.color = Color{0.35f, 0.2f, 0.1f, 1.0f};
+    line.startWidth = 0.06f;
+    line.endWidth = 0.04f;
+    // Hot pink: unlike the brown post, the green grass, the blue sky and every fruit.
+    line.color = PullLinePink;
     line.SetEnabled(false);
     dragger.AddComponent<Thrower>();
     dragger.AddComponent<Dragger>();

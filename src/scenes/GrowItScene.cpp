@@ -1,7 +1,7 @@
 // The "GrowIt" scene: a walled garden seen from above and in front. Six ridges in the middle each
 // grow one vegetable; four baskets at the back, one per kind and coloured to match, swallow
-// them. The watering can hangs over the garden and follows the pointer; the grow bar sits under
-// the stage circles.
+// them. The watering can hangs over the garden and follows the pointer; the grow bar has the
+// strip under the garden to itself.
 //
 // Sections: layout and colours · vegetable templates · garden · baskets · can and drops · HUD ·
 // the builder.
@@ -56,7 +56,9 @@ const Vector3 RidgeSize{2.6f, 0.2f, 1.4f};
 // The baskets stand in a row at the back; their pulsing parents rest at half scale.
 constexpr float BasketRow = -2.5f;
 constexpr std::array<float, 4> BasketColumns{-3.6f, -1.2f, 1.2f, 3.6f};
-const Vector3 BasketSize{1.8f, 0.3f, 1.8f};
+// A flat pad: its top stays below a carried vegetable (held at 0.5, radius 0.3, even at the
+// pulse's 1.2 times), so the basket judges a vegetable when it is let go over it, not on the way.
+const Vector3 BasketSize{1.8f, 0.1f, 1.8f};
 
 // Looking down on the garden so that the whole of it fits the portrait screen under the HUD.
 const Vector3 CameraPosition{0.0f, 17.5f, -18.0f};
@@ -81,8 +83,12 @@ const Color Fence{0.78f, 0.7f, 0.55f, 1.0f};
 const Color CanBlue{0.3f, 0.5f, 0.75f, 1.0f};
 const Color DropBlue{0.55f, 0.8f, 1.0f, 0.9f};
 const Color HintWhite{1.0f, 1.0f, 0.9f, 1.0f};
-const Color BarBack{0.1f, 0.12f, 0.1f, 0.7f};
-const Color BarFill{0.4f, 0.85f, 0.3f, 1.0f};
+const Color BarFrame{0.98f, 0.95f, 0.85f, 1.0f};
+const Color BarBack{0.16f, 0.11f, 0.07f, 1.0f};
+const Color BarFill{0.6f, 1.0f, 0.2f, 1.0f};
+const Vector2 BarSize{800.0f, 44.0f};
+constexpr float BarFrameWidth = 8.0f;
+constexpr float BarBottom = 60.0f;
 
 struct Kind {
     VegetableType type;
@@ -252,14 +258,20 @@ void AddHint(Scene& scene) {
 
 // ---- HUD ----
 
+// The bar has the strip under the garden to itself, clear of the walls, the baskets and the HUD
+// at the top: a light frame, a dark groove, and a bright fill that grows from the left.
 void AddGrowBar(Scene& scene, const LevelFlowHandles& flow) {
-    GameObject& frame = Ui::CreateAnchored(scene, "GrowBar", flow.canvas->transform(), {0.5f, 1.0f},
-                                           {0.0f, -270.0f}, {800.0f, 48.0f});
-    Image& back = frame.AddComponent<Image>();
+    GameObject& frame = Ui::CreateAnchored(scene, "GrowBar", flow.canvas->transform(), {0.5f, 0.0f},
+                                           {0.0f, BarBottom}, Vector2{BarSize.x + BarFrameWidth * 2.0f, BarSize.y + BarFrameWidth * 2.0f});
+    Image& edge = frame.AddComponent<Image>();
+    edge.color = BarFrame;
+    edge.raycastTarget = false;
+    GameObject& groove = Ui::CreateAnchored(scene, "GrowBarBack", frame.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, BarSize);
+    Image& back = groove.AddComponent<Image>();
     back.color = BarBack;
     back.raycastTarget = false;
     GameObject& fillObject = Ui::CreateAnchored(scene, "GrowBarFill", frame.transform(), {0.5f, 0.5f},
-                                                {0.0f, 0.0f}, {780.0f, 32.0f});
+                                                {0.0f, 0.0f}, BarSize);
     Image& fill = fillObject.AddComponent<Image>();
     fill.color = BarFill;
     fill.raycastTarget = false;

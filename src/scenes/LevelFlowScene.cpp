@@ -2,6 +2,7 @@
 
 #include "scenes/AdsScene.h"
 
+#include "ads/AdConsent.h"
 #include "core/events/EventAggregatorCleaner.h"
 #include "core/services/ServiceLocator.h"
 #include "levelflow/CoinCountUpOnShow.h"
@@ -143,9 +144,21 @@ GameObject& AddMainMenuPanel(Scene& scene, Transform& canvas, const LevelFlowOpt
                              LevelFlowHandles& flow) {
     GameObject& panel = AddStretchedPanel(scene, canvas, "MainMenuPanel");
     Ui::CreateLabel(scene, panel.transform(), "Title", options.title, TopCentre, {0.0f, -380.0f}, {1000.0f, 160.0f}, 110.0f);
-    flow.consentSlot = AddStretchedPanel(scene, panel.transform(), "ConsentSlot");
     flow.mainMenuPanel = panel;
     return panel;
+}
+
+// The count-up of the coin label when `panel` comes up, and the panel's own tap (anywhere but on
+// its buttons) that ends the count at once.
+void AddCoinCountUp(GameObject& panel, const LevelFlowHandles& flow) {
+    CoinCountUpOnShow& countUp = panel.AddComponent<CoinCountUpOnShow>();
+    countUp.playerMoney = flow.playerMoney;
+    const Ref<CoinCountUpOnShow> finish = countUp;
+    panel.AddComponent<Button>().AddListener([finish] {
+        if (finish) {
+            finish->FinishNow();
+        }
+    });
 }
 
 GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
@@ -157,6 +170,8 @@ GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFl
     const Ref<UIManager> manager = ui;
     AddFlowButton(scene, panel.transform(), "RestartButton", "Try again", Centre, {0.0f, -250.0f}, {560.0f, 170.0f},
                   [manager] { manager->RestartGame(); });
+    // A loss pays too: the label counts to the new balance as on the win panel.
+    AddCoinCountUp(panel, flow);
     panel.SetActive(false);
     flow.losePanel = panel;
     return panel;
@@ -178,7 +193,7 @@ GameObject& AddWinPanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlo
         .GetComponent<Image>()
         ->color = ButtonOrange;
     panel.AddComponent<WinPanelManager>().levelText = levelText;
-    panel.AddComponent<CoinCountUpOnShow>().playerMoney = flow.playerMoney;
+    AddCoinCountUp(panel, flow);
     panel.SetActive(false);
     flow.winPanel = panel;
     return panel;
@@ -269,7 +284,8 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
     flow.levelManager = &scene.CreateGameObject("LevelManager").AddComponent<LevelManager>();
     scene.CreateGameObject("PlayerManager").AddComponent<PlayerManager>();
     scene.CreateGameObject("PlayerInputManager").AddComponent<PlayerInputManager>();
-    scene.CreateGameObject("GameManager").AddComponent<GameManager>().startText = options.caption;
+    GameManager& gameManager = scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    gameManager.startText = options.caption;
     SceneObjectsManager& objects = scene.CreateGameObject("SceneObjectsManager").AddComponent<SceneObjectsManager>();
     flow.sceneObjects = objects;
     scene.CreateGameObject("UIAnimationManager").AddComponent<UIAnimationManager>();
@@ -298,9 +314,11 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
     objects.confettiVFX = flow.confettiVFX;
     objects.fireworkVFX = flow.fireworkVFX;
     objects.stimulText = flow.stimulText;
-    // Every game scene counts its level ends for the interstitial and asks for consent once.
+    // Every game scene counts its level ends for the interstitial and asks for consent once; a
+    // level started with the question unanswered waits for the answer before its caption.
     if (options.ads) {
-        AddAdsToScene(scene, flow.consentSlot->transform());
+        const Ref<AdConsent> consent = AddAdsToScene(scene).consent;
+        gameManager.holdStart = [consent] { return consent && !AdConsent::Answered(); };
     }
     return flow;
 }

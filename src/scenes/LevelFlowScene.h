@@ -30,7 +30,7 @@ struct LevelFlowOptions {
 };
 
 // The pieces of the level flow a game builder goes on with. Object names (bots find buttons by
-// name): "MainMenuPanel" with its "ConsentSlot", "LosePanel" with "RestartButton", "WinPanel"
+// name): "MainMenuPanel", "LosePanel" with "RestartButton", "WinPanel"
 // with "NextButton" and "RestartButton", "StartText", "MoneyText", "ScoreText", "StagePanel",
 // "Confetti", "Fireworks", "StimulText", "Main Camera".
 struct LevelFlowHandles {
@@ -38,7 +38,6 @@ struct LevelFlowHandles {
     Ref<Camera> camera;
     Ref<GameObject> canvas;      // the level flow's canvas (sorting order 0)
     Ref<GameObject> mainMenuPanel;
-    Ref<GameObject> consentSlot;  // empty child of the main menu panel, for the consent panel
     Ref<GameObject> losePanel;
     Ref<GameObject> winPanel;
     Ref<GameObject> startText;

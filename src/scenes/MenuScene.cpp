@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/AdsScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
 
@@ -36,6 +37,6 @@ void BuildMenuScene(Scene& scene) {
     AddFlowButton(scene, panel.transform(), "DropIt", "Drop It", centre, {0.0f, -220.0f}, size,
                   [menu] { menu->LoadDropit(); });
 
-    GameObject& consentSlot = Ui::CreateObject(scene, "ConsentSlot", panel.transform());
-    consentSlot.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
+    // At first start the consent question comes before anything else can be pressed.
+    AddConsentQuestion(scene);
 }

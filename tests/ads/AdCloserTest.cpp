@@ -22,7 +22,7 @@ protected:
                 LevelFlowOptions options;
                 options.ads = false;  // added below with the test's own settings
                 LevelFlowHandles flow = AddLevelFlow(s, options);
-                ads = AddAdsToScene(s, flow.consentSlot->transform(), adsSettings);
+                ads = AddAdsToScene(s, adsSettings);
             });
         }
     }

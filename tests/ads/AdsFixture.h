@@ -8,12 +8,14 @@
 #include "core/events/Events.h"
 #include "core/services/ServiceLocator.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/ads/AdPanel.h"
 #include "platform/device/DeviceId.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiObjects.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/AdsScene.h"
@@ -28,7 +30,7 @@ inline const std::string AppId = "ca-app-pub-1111111111111111~3333333333";
 
 // A network with a fixed latency and no failures, the app's IDs configured, a known device id,
 // a fresh in-memory store and a quiet log. The scene "Ads" holds the bus reset, the registry, a
-// canvas with a consent slot, and whatever AddAdsToScene puts there with `adsSettings`.
+// canvas, and whatever AddAdsToScene puts there with `adsSettings`.
 class AdsFixture : public ::testing::Test {
 protected:
     AdsFixture() : savedNetwork(AdNetwork::Settings()), savedAdmob(AdmobSettings()) {
@@ -51,16 +53,17 @@ protected:
     void BuildScene(Scene& s) {
         s.CreateGameObject("EventAggregatorCleaner").AddComponent<EventAggregatorCleaner>();
         s.CreateGameObject("ServiceLocator").AddComponent<ServiceLocator>();
-        GameObject& canvas = Ui::CreateCanvas(s, "Canvas");
-        GameObject& slot = Ui::CreateObject(s, "ConsentSlot", canvas.transform());
-        slot.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
-        ads = AddAdsToScene(s, slot.transform(), adsSettings);
+        Ui::CreateCanvas(s, "Canvas");
+        ads = AddAdsToScene(s, adsSettings);
     }
 
     void LoadAdsScene() { engine.LoadSceneNow("Ads"); }
 
     static void LevelEnd() { EventAggregation::EventAggregator::Publish<OnFinish>(); }
-    bool AdOnScreen() { return engine.scene().ui().TopBlockingCanvas() != nullptr; }
+    bool AdOnScreen() {
+        const Canvas* top = engine.scene().ui().TopBlockingCanvas();
+        return top != nullptr && top->gameObject().name == AdPanel::ObjectName;
+    }
     static size_t Requests() { return AdNetwork::Requests().size(); }
     int Failures() const { return log.Count("Ad network: load for unit " + AppUnit + " failed: No fill"); }
     static int StoredCount() { return PlayerPrefs::GetInt("ShowedAdCount", -1); }

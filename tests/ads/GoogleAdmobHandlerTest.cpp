@@ -54,7 +54,8 @@ TEST_F(GoogleAdmobHandlerTest, CountOfLevelEndsSurvivesARestartAndTheThirdShowsT
         for (int i = 0; i < levelEnds; ++i) {
             LevelEnd();
         }
-        shownAtLastEnd = app.scene().ui().TopBlockingCanvas() != nullptr;
+        const Canvas* top = app.scene().ui().TopBlockingCanvas();
+        shownAtLastEnd = top != nullptr && top->gameObject().name == AdPanel::ObjectName;
     };
     runWithStore(2);
     EXPECT_FALSE(shownAtLastEnd) << "two level ends do not pass the period of 2";

@@ -23,6 +23,7 @@ protected:
     DropItLevelTest() {
         LogSinks::SetStderr(false);
         RegisterGameScenes(engine);
+        PlayerPrefs::SetInt("AdConsent", 2);  // answered at an earlier start
     }
 
     ScopedPlayerPrefs prefs;

@@ -7,6 +7,7 @@
 #include "growit/VegetableController.h"
 #include "growit/VegetableDetector.h"
 #include "growit/WaterCanManager.h"
+#include "platform/camera/Camera.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/LevelReport.h"
@@ -21,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 #include <string>
 
 namespace {
@@ -131,6 +135,115 @@ TEST_F(GrowItSceneTest, TheBotWinsByDraggingEveryVegetableIntoItsBasket) {
         EXPECT_EQ(log.Count("Finish was triggered in GrowProgressBar with CurrentProgress() == 1"), 1);
         EXPECT_EQ(scene().name(), engine.SceneNameAt(0)) << "the next button goes round to the first game";
         EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A player's drag in the real garden: the front-row vegetable carried by the pointer to a basket
+// and let go over it.
+class GrowItDragTest : public GrowItSceneTest {
+protected:
+    void SetUp() override {
+        PlayerPrefs::SetInt("AdConsent", 2);  // answered at an earlier start
+        Random::InitState(3);
+        ASSERT_TRUE(engine.LoadSceneNow("GrowIt"));
+        engine.RunFor(2.0);  // the caption; the vegetables settle on their ridges
+        camera = Camera::main();
+        ASSERT_NE(camera, nullptr);
+        for (VegetableController* v : scene().FindObjectsOfType<VegetableController>()) {
+            if (vegetable == nullptr || v->transform().position().z < vegetable->transform().position().z) {
+                vegetable = v;
+            }
+        }
+        ASSERT_NE(vegetable, nullptr);
+    }
+
+    VegetableDetector* Basket(bool sameKind) {
+        for (VegetableDetector* d : scene().FindObjectsOfType<VegetableDetector>()) {
+            if ((d->vegetableToAbsorb == vegetable->vegetableType) == sameKind) {
+                return d;
+            }
+        }
+        return nullptr;
+    }
+
+    Vector2 ScreenOf(const Vector3& world) const {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+
+    // Presses on the vegetable, carries it in steps of `step` pixels to the screen point of
+    // `target` at the carrying height, holds a few frames, lets go. Returns the furthest the
+    // vegetable was from under the pointer on screen, in pixels.
+    float CarryTo(const Vector3& target, float step = 30.0f) {
+        Vector2 finger = ScreenOf(vegetable->transform().position());
+        engine.input().PointerDown(finger.x, finger.y);
+        engine.Step();
+        const Vector2 goal = ScreenOf({target.x, 0.5f, target.z});
+        float furthest = 0.0f;
+        for (int frame = 0; frame < 200; ++frame) {
+            const Vector2 left = goal - finger;
+            finger = left.Magnitude() <= step ? goal : finger + left * (step / left.Magnitude());
+            engine.input().PointerMove(finger.x, finger.y);
+            engine.Step();
+            if (!vegetable->gameObject().activeInHierarchy()) {
+                break;
+            }
+            furthest = std::max(furthest, Vector2::Distance(ScreenOf(vegetable->transform().position()), finger));
+            if (finger == goal && frame > 5) {
+                break;
+            }
+        }
+        duringDrag = {log.Count("<color=red>ThrowOut</color>"), log.Count("<color=red>Absorb!</color>")};
+        engine.input().PointerUp();
+        engine.Step();
+        return furthest;
+    }
+
+    Camera* camera = nullptr;
+    VegetableController* vegetable = nullptr;
+    std::pair<int, int> duringDrag;  // kicks and swallows before the release
+};
+
+TEST_F(GrowItDragTest, LetGoOverABasketIsJudgedThereAndAWrongOneKicksItOut) {
+    for (const bool sameKind : {false, true}) {
+        SCOPED_TRACE(sameKind ? "its own basket" : "a basket of another kind");
+        if (sameKind) {
+            vegetable = nullptr;
+            SetUp();  // a fresh garden
+        }
+        VegetableDetector* basket = Basket(sameKind);
+        ASSERT_NE(basket, nullptr);
+        log.Clear();
+        CarryTo(basket->transform().position());
+        EXPECT_EQ(duringDrag, std::make_pair(0, 0)) << "nothing is judged while the finger holds it";
+        engine.RunFor(1.5);
+        if (sameKind) {
+            EXPECT_EQ(log.Count("<color=red>Absorb!</color>"), 1);
+            EXPECT_FALSE(vegetable->gameObject().activeInHierarchy());
+        } else {
+            EXPECT_EQ(log.Count("<color=red>ThrowOut</color>"), 1);
+            const Vector3 at = vegetable->transform().position();
+            const Vector3 pad = basket->transform().position();
+            EXPECT_TRUE(std::fabs(at.x - pad.x) > 0.9f || std::fabs(at.z - pad.z) > 0.9f)
+                << "kicked off the pad, now at " << at.x << ", " << at.z;
+            EXPECT_TRUE(vegetable->gameObject().activeInHierarchy());
+        }
+    }
+}
+
+TEST_F(GrowItDragTest, TheCarriedVegetableStaysUnderTheFinger) {
+    // From the front row to the far corner of the garden, slowly and in quick strokes.
+    for (const float step : {12.0f, 45.0f}) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        vegetable = nullptr;
+        SetUp();  // a fresh garden, the vegetable on its ridge
+        const float furthest = CarryTo({-4.0f, 0.5f, -1.0f}, step);
+        EXPECT_LT(furthest, 4.0f) << "pixels between the finger and the vegetable";
+        RecordProperty("furthest_px_step_" + std::to_string(static_cast<int>(step)), std::to_string(furthest));
     }
 }
 

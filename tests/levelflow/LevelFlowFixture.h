@@ -24,10 +24,16 @@ struct PublishCounter {
     void Listen() { EventAggregation::EventAggregator::Subscribe<Event>(this, &PublishCounter::Heard); }
 };
 
-// An engine with a fresh in-memory store and a quiet log, and helpers to run it.
+// An engine with a fresh in-memory store and a quiet log, and helpers to run it. The store holds
+// an answer to the ad consent question, as a player's does after the first start: levels start
+// without waiting for it. Tests of the first start delete the key.
 class LevelFlowFixture : public ::testing::Test {
 protected:
-    LevelFlowFixture() { LogSinks::SetStderr(false); }
+    LevelFlowFixture() {
+        LogSinks::SetStderr(false);
+        PlayerPrefs::SetInt(ConsentKey, 2);
+    }
+    inline static const std::string ConsentKey = "AdConsent";
 
     // A scene holding only the level flow.
     void AddFlowScene(const std::string& name, const std::string& caption = "Go!") {

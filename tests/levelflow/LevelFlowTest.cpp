@@ -53,6 +53,7 @@ TEST_F(LevelFlowTest, WinShowsOnlyTheWinPanelCaptionedWithTheStoredLevel) {
     for (const auto& [stored, caption] : cases) {
         SCOPED_TRACE(caption);
         PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt(ConsentKey, 2);
         if (stored != 0) {
             PlayerPrefs::SetInt("currentLevel", stored);
         }

@@ -1,3 +1,4 @@
+#include "ads/AdConsent.h"
 #include "bots/GenericBot.h"
 #include "levelflow/DebugTools.h"
 #include "platform/log/Debug.h"
@@ -42,7 +43,7 @@ TEST_F(GenericBotTest, BuildOrderPutsTheFourGamesBeforeTheMenu) {
         engine.LoadSceneNow(i);
         GameObject* panel = engine.scene().Find("MainMenuPanel");
         ASSERT_NE(panel, nullptr);
-        EXPECT_NE(panel->transform().Find("ConsentSlot"), nullptr);
+        EXPECT_NE(engine.scene().FindObjectOfType<AdConsent>(true), nullptr) << "the consent question";
         EXPECT_EQ(engine.scene().FindObjectOfType<DebugTools>() != nullptr, i < 4) << "debug keys in game scenes";
     }
 }

@@ -25,6 +25,7 @@ protected:
     SheepShaveSceneTest() {
         LogSinks::SetStderr(false);
         RegisterGameScenes(engine);
+        PlayerPrefs::SetInt("AdConsent", 2);  // answered at an earlier start
     }
 
     ScopedPlayerPrefs prefs;

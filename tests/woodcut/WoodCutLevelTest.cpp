@@ -56,6 +56,7 @@ TEST(WoodCutLevelTest, TheBotFellsTheTreeCutsTheDisksAndIsPaid) {
     LogSinks::SetStderr(false);
     for (const std::uint64_t seed : {1u, 7u, 19u}) {
         ScopedPlayerPrefs prefs;
+        PlayerPrefs::SetInt("AdConsent", 2);  // answered at an earlier start
         LogCapture log;
         const LevelResult result = PlayOneLevel(seed);
         ASSERT_TRUE(result.won.has_value()) << "seed " << seed << ": no end within 120 s";
@@ -141,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Powers, WoodCutStoredPowerTest,
 TEST(WoodCutLevelTest, TheUpgradeButtonsRaiseAndShowTheValues) {
     LogSinks::SetStderr(false);
     ScopedPlayerPrefs prefs;
+    PlayerPrefs::SetInt("AdConsent", 2);  // answered at an earlier start
     Engine engine;
     RegisterGameScenes(engine);
     engine.LoadSceneNow("WoodCut");

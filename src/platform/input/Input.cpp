@@ -15,6 +15,7 @@ InputState*& Current() {
 void InputState::Clear() {
     queue.clear();
     pointerDown = pointerHeld = pointerUp = false;
+    gameInputBlocked = false;
     keyHeld.fill(false);
     keyDown.fill(false);
     keyUp.fill(false);
@@ -89,7 +90,7 @@ const InputState& S() {
 bool GetMouseButtonDown(int button) { return button == 0 && !S().gameInputBlocked && S().pointerDown; }
 bool GetMouseButton(int button) { return button == 0 && !S().gameInputBlocked && S().pointerHeld; }
 bool GetMouseButtonUp(int button) { return button == 0 && !S().gameInputBlocked && S().pointerUp; }
-Vector3 mousePosition() { return S().pointerPosition; }
+Vector3 mousePosition() { return S().gamePointerPosition; }
 bool GetKeyDown(KeyCode key) { return S().keyDown[Index(key)]; }
 bool GetKey(KeyCode key) { return S().keyHeld[Index(key)]; }
 bool GetKeyUp(KeyCode key) { return S().keyUp[Index(key)]; }

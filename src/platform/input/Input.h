@@ -39,9 +39,13 @@ public:
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyDown{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> keyUp{};
 
-    // While set (a full-screen advertisement is up), the game sees no pointer input;
-    // the blocking overlay reads the raw state above.
+    // While set, the game sees no pointer input: a full-screen overlay is up, or the press under
+    // way began on a button or panel (the UI's own press). The UI reads the raw state above.
     bool gameInputBlocked = false;
+    // The pointer position game code reads (Input::mousePosition): it follows pointerPosition
+    // only while the pointer is the game's, so a tap on a button or an overlay does not move what
+    // follows the finger (the shearing machine) onto the button. Set by the UI each frame.
+    Vector3 gamePointerPosition{};
 
 private:
     std::deque<InputEvent> queue;

@@ -16,7 +16,8 @@ struct ButtonColors {
 
 // A UI rectangle that runs its listeners when clicked: pressed and released with both ends inside
 // it, and nothing drawn over it taking the press (see UiSystem). The click happens in the frame of
-// the release, before physics and frame updates. The pointer still reaches game code as usual.
+// the release, before physics and frame updates. A press that begins on it is the UI's: game code
+// does not see it.
 class Button : public Component {
 public:
     Button() : onClick(*this) {}

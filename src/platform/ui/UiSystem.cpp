@@ -130,6 +130,9 @@ struct UiSystem::Impl {
     long long nextSerial = 1;
     Ref<Button> pressed;
     bool pressUnderOverlay = false;  // the press in progress began while an overlay was up
+    bool pressOnUi = false;          // the press in progress began on a button or a panel
+    bool uiHasPointer = false;       // the last press was the UI's and the pointer has not moved since
+    Vector3 lastPointer{};
 
     template <typename T>
     void Consider(const std::vector<Ref<T>>& list, const Vector2& p, const Canvas* blocker, const GameObject*& best,
@@ -156,12 +159,18 @@ struct UiSystem::Impl {
         }
     }
 
-    Button* Hit(const Vector2& p, const Canvas* blocker) const {
+    // The topmost button or raycast target at `p`, or null.
+    const GameObject* Top(const Vector2& p, const Canvas* blocker) const {
         const GameObject* best = nullptr;
         DrawKey bestKey;
         DrawKey scratch;
         Consider(buttons, p, blocker, best, bestKey, scratch);
         Consider(targets, p, blocker, best, bestKey, scratch);
+        return best;
+    }
+
+    Button* Hit(const Vector2& p, const Canvas* blocker) const {
+        const GameObject* best = Top(p, blocker);
         return best != nullptr ? HandlerOf(*best) : nullptr;
     }
 
@@ -223,7 +232,10 @@ void UiSystem::ProcessPointer(InputState& input) {
             old->pressed = false;
         }
         s.pressed.Reset();
-        Button* b = s.Hit(point, blocker);
+        const GameObject* top = s.Top(point, blocker);
+        s.pressOnUi = top != nullptr;
+        s.uiHasPointer = s.pressOnUi || blocker != nullptr;
+        Button* b = top != nullptr ? HandlerOf(*top) : nullptr;
         if (b != nullptr && b->interactable) {
             s.pressed = Ref<Button>(b);
             b->pressed = true;
@@ -231,7 +243,17 @@ void UiSystem::ProcessPointer(InputState& input) {
     }
 
     const bool pressGoing = input.pointerHeld || input.pointerUp;
-    input.gameInputBlocked = blocker != nullptr || (s.pressUnderOverlay && pressGoing);
+    // A tap on a button or panel is the UI's: the game must not also swing, throw or drag.
+    input.gameInputBlocked = blocker != nullptr || ((s.pressUnderOverlay || s.pressOnUi) && pressGoing);
+    // After the UI's press the pointer rests on the button until it moves again (a mouse hovering
+    // on); only then, or at a press on the game, does the game follow it again.
+    if (!input.pointerDown && !input.pointerHeld && !(input.pointerPosition == s.lastPointer)) {
+        s.uiHasPointer = false;
+    }
+    s.lastPointer = input.pointerPosition;
+    if (!input.gameInputBlocked && !s.uiHasPointer) {
+        input.gamePointerPosition = input.pointerPosition;
+    }
 
     Button* b = s.pressed.Get();
     if (b != nullptr && input.pointerHeld) {
@@ -241,6 +263,7 @@ void UiSystem::ProcessPointer(InputState& input) {
     if (input.pointerUp || !pressGoing) {
         s.pressed.Reset();
         s.pressUnderOverlay = false;
+        s.pressOnUi = false;
         if (b != nullptr) {
             b->pressed = false;
             // The release must land on the same button, with nothing that has come up since

@@ -20,6 +20,8 @@ class Image;
 // A blocking canvas (Canvas::blocksGameInput) that is active sets InputState::gameInputBlocked for
 // the frame, and only buttons under the topmost one take presses. A press that begins under an
 // overlay stays away from the game until it is released, even if the overlay closes in between.
+// So does a press that begins on an active button or raycast-target image (a panel): the UI takes
+// it whole, press to release, and game code never sees it, even if the panel moves away meanwhile.
 class UiSystem {
 public:
     explicit UiSystem(Scene& scene);

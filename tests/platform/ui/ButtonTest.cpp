@@ -133,12 +133,75 @@ TEST_F(ButtonTest, ImageChildOfAButtonClicksThatButton) {
     EXPECT_EQ(clicks, std::vector<std::string>{"WithIcon"});
 }
 
-TEST_F(ButtonTest, ButtonsDoNotSwallowThePointerFromGameCode) {
+TEST_F(ButtonTest, PressOnAButtonOrPanelIsTheUisAndNeverReachesTheGame) {
     GameObject& canvas = Ui::CreateCanvas(scene(), "Canvas");
     MakeButton(canvas, "B", 540, 400);
+    GameObject& panel = Ui::CreateAnchored(scene(), "Panel", canvas.transform(), {0, 0}, {0, 1400}, {1080, 300});
+    panel.AddComponent<Image>();
+    GameObject& label = Ui::CreateAnchored(scene(), "Label", canvas.transform(), {0, 0}, {0, 900}, {1080, 200});
+    label.AddComponent<Image>().raycastTarget = false;
+    Button& off = MakeButton(canvas, "Disabled", 540, 200);
+    off.interactable = false;
     auto& watcher = scene().CreateGameObject("Watcher").AddComponent<PointerWatcher>();
-    Tap(540, 400);
+
+    struct Case {
+        const char* what;
+        Vector2 press, release;
+        std::vector<std::string> clicks, gameSees;
+    };
+    const std::vector<Case> cases{
+        {"tap on a button", {540, 400}, {540, 400}, {"B"}, {}},
+        {"tap on a panel", {540, 1500}, {540, 1500}, {}, {}},
+        {"tap on a button that is not interactable", {540, 200}, {540, 200}, {}, {}},
+        {"press on a button, release on the game", {540, 400}, {540, 1100}, {}, {}},
+        {"tap on an image that lets presses through", {540, 1000}, {540, 1000}, {}, {"down", "up"}},
+        {"tap on the game", {540, 1100}, {540, 1100}, {}, {"down", "up"}},
+        {"press on the game, release on a button", {540, 1100}, {540, 400}, {}, {"down", "up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        watcher.seen.clear();
+        Drag(c.press.x, c.press.y, c.release.x, c.release.y);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(watcher.seen, c.gameSees);
+    }
+}
+
+TEST_F(ButtonTest, PointerTheGameFollowsStaysPutThroughATapOnTheUi) {
+    GameObject& canvas = Ui::CreateCanvas(scene(), "Canvas");
+    MakeButton(canvas, "B", 540, 400);
+    Tap(540, 1100);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{540, 1100, 0}));
+    engine.input().PointerDown(540, 400);
+    engine.Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{540, 1100, 0})) << "pressed on the button";
+    engine.input().PointerUp();
+    engine.StepFrames(3);
     EXPECT_EQ(clicks, std::vector<std::string>{"B"});
+    EXPECT_EQ(Input::mousePosition(), (Vector3{540, 1100, 0})) << "released, resting on the button";
+    engine.input().PointerMove(300, 1000);  // a mouse moving on
+    engine.Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{300, 1000, 0}));
+    Tap(540, 400);
+    engine.input().PointerDown(700, 1200);  // a press on the game takes the pointer back
+    engine.Step();
+    EXPECT_EQ(Input::mousePosition(), (Vector3{700, 1200, 0}));
+}
+
+TEST_F(ButtonTest, PressOnAPanelStaysTheUisWhenThePanelGoesAwayBeforeTheRelease) {
+    GameObject& canvas = Ui::CreateCanvas(scene(), "Canvas");
+    GameObject& panel = Ui::CreateAnchored(scene(), "Panel", canvas.transform(), {0, 0}, {0, 0}, {1080, 1920});
+    panel.AddComponent<Image>();
+    auto& watcher = scene().CreateGameObject("Watcher").AddComponent<PointerWatcher>();
+    engine.input().PointerDown(540, 960);
+    engine.Step();
+    panel.SetActive(false);
+    engine.Step();
+    engine.input().PointerUp();
+    engine.Step();
+    EXPECT_TRUE(watcher.seen.empty()) << "a release without its press would throw a fruit";
+    Tap(540, 960);
     EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down", "up"}));
 }
 
@@ -173,6 +236,8 @@ TEST_F(ButtonTest, BlockingCanvasTakesPressesAndHidesThePointerFromTheGame) {
     clicks.clear();
     Tap(540, 400);
     EXPECT_EQ(clicks, std::vector<std::string>{"hud"});
+    EXPECT_TRUE(watcher.seen.empty());
+    Tap(540, 1100);
     EXPECT_EQ(watcher.seen, (std::vector<std::string>{"down", "up"}));
 }
 
