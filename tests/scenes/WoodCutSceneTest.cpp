@@ -47,6 +47,8 @@ protected:
         LogSinks::SetStderr(false);
         Random::InitState(3);
         RegisterGameScenes(engine);
+        // An answered consent question, so the level starts at once.
+        PlayerPrefs::SetInt("AdConsent", 2);
         bot = MakeWoodCutBot();
         engine.AddFrameStartHook([this] {
             if (botPlays) {

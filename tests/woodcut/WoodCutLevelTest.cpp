@@ -31,8 +31,10 @@ struct LevelResult {
     size_t popUpsMade = 0;
 };
 
-// The real scene, played by the bot through input alone until the level ends.
+// The real scene, played by the bot through input alone until the level ends. The consent
+// question was answered at an earlier start, so the level begins at once.
 LevelResult PlayOneLevel(std::uint64_t seed) {
+    PlayerPrefs::SetInt("AdConsent", 2);
     Engine engine;
     RegisterGameScenes(engine);
     Random::InitState(seed);
@@ -56,7 +58,6 @@ TEST(WoodCutLevelTest, TheBotFellsTheTreeCutsTheDisksAndIsPaid) {
     LogSinks::SetStderr(false);
     for (const std::uint64_t seed : {1u, 7u, 19u}) {
         ScopedPlayerPrefs prefs;
-        PlayerPrefs::SetInt("AdConsent", 2);  // answered at an earlier start
         LogCapture log;
         const LevelResult result = PlayOneLevel(seed);
         ASSERT_TRUE(result.won.has_value()) << "seed " << seed << ": no end within 120 s";
