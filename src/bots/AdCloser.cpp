@@ -123,8 +123,3 @@ GameObject* AdCloser::ConsentPanel(Scene& scene) {
     }
     return panel != nullptr && &panel->scene() == &scene && panel->activeInHierarchy() ? panel : nullptr;
 }
-
-bool CloseAdIfShown(Engine& engine, InputState& input) {
-    static AdCloser closer;
-    return closer.Think(engine, input);
-}

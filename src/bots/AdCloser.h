@@ -25,6 +25,3 @@ private:
     // The consent panel slides away with the main menu: tap it only once it stands still.
     std::optional<Rect> lastConsentRect;
 };
-
-// One AdCloser for the whole process, for callers that keep none of their own.
-bool CloseAdIfShown(Engine& engine, InputState& input);

@@ -77,6 +77,31 @@ TEST_F(FrameLoopTest, AStallIsClampedToAQuarterSecondOfGameTime) {
     EXPECT_NEAR(Time::realtimeAsDouble(), 5.0, 1e-9);
 }
 
+namespace {
+// 0.1f is a hair above a tenth (0.10000000149); the scheduler's slack must still let such a wait
+// end on the sixth frame at 60 frames a second, or a tenth-second rhythm runs slow.
+class TenthTicker : public Component {
+public:
+    int ticks = 0;
+    Routine Tick() {
+        while (true) {
+            co_await WaitForSeconds{0.1f};
+            ++ticks;
+        }
+    }
+    void Start() override { StartRoutine(Tick()); }
+};
+}  // namespace
+
+TEST_F(FrameLoopTest, ATenthOfASecondWaitTicksAHundredTimesInTenSeconds) {
+    engine.AddScene("T", [](Scene& s) { s.CreateGameObject("t").AddComponent<TenthTicker>(); });
+    engine.LoadSceneNow("T");
+    engine.Step();  // the routine starts on the first frame
+    auto* ticker = engine.scene().FindObjectOfType<TenthTicker>();
+    engine.StepFrames(600);
+    EXPECT_EQ(ticker->ticks, 100);
+}
+
 struct WaitCase {
     const char* kind;
     std::vector<std::string> expected;
