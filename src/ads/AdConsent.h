@@ -16,6 +16,4 @@ public:
     void Start() override;
     // The panel's two buttons: true for personalised ads, false for non-personalised ones.
     void SaveAdConsent(bool personalized);
-
-    std::string TypeName() const override { return "AdConsent"; }
 };

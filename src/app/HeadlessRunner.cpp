@@ -59,7 +59,7 @@ void RunSession::DriveBot() {
     if (!engine.HasScene()) {
         return;
     }
-    const long long generation = watch.Poll(engine);
+    const long long generation = engine.SceneLoadCount();
     if (generation != botGeneration) {
         botGeneration = generation;
         bot = MakeBotFor(engine.scene().name());
@@ -83,7 +83,7 @@ void RunSession::DriveBot() {
 }
 
 void RunSession::OnLevelEnded(const std::string& sceneName, bool won) {
-    const long long generation = watch.Poll(engine);
+    const long long generation = engine.SceneLoadCount();
     if (generation == lastCountedGeneration) {
         return;
     }

@@ -86,7 +86,7 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
         return true;
     }
 
-    GameObject* panel = ConsentPanel(scene);
+    GameObject* panel = ConsentPanel(engine, scene);
     GameObject* answer = panel != nullptr ? FindBelow(panel->transform(), ConsentAnswerName) : nullptr;
     const RectTransform* rect = answer != nullptr ? answer->GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) {
@@ -106,12 +106,14 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
     return false;
 }
 
-GameObject* AdCloser::ConsentPanel(Scene& scene) {
+GameObject* AdCloser::ConsentPanel(const Engine& engine, Scene& scene) {
     // Looked for again only once an object has appeared somewhere: a search of the whole scene
     // at every frame cost more than the game's own bot.
     GameObject* panel = consentPanel.Get();
-    if ((panel == nullptr || &panel->scene() != &scene) && Scene::ObjectsEverCreated() != searchedAt) {
+    const bool thisScene = panelLoad == engine.SceneLoadCount();
+    if ((panel == nullptr || !thisScene) && Scene::ObjectsEverCreated() != searchedAt) {
         searchedAt = Scene::ObjectsEverCreated();
+        panelLoad = engine.SceneLoadCount();
         panel = nullptr;
         for (GameObject* root : scene.RootObjects()) {
             panel = root->name == ConsentPanelName ? root : FindBelow(root->transform(), ConsentPanelName, true);
@@ -121,5 +123,5 @@ GameObject* AdCloser::ConsentPanel(Scene& scene) {
         }
         consentPanel = panel != nullptr ? Ref<GameObject>(panel) : Ref<GameObject>();
     }
-    return panel != nullptr && &panel->scene() == &scene && panel->activeInHierarchy() ? panel : nullptr;
+    return panel != nullptr && panelLoad == engine.SceneLoadCount() && panel->activeInHierarchy() ? panel : nullptr;
 }

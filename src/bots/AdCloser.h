@@ -18,8 +18,9 @@ struct AdCloser {
 
 private:
     bool Tap(InputState& input, const Vector2& point);
-    GameObject* ConsentPanel(Scene& scene);  // when it is shown
+    GameObject* ConsentPanel(const Engine& engine, Scene& scene);  // when it is shown
     Ref<GameObject> consentPanel;
+    long long panelLoad = -1;  // the engine's scene load count when it was looked for
     std::uint64_t searchedAt = ~std::uint64_t{0};
     bool releasePending = false;
     // The consent panel slides away with the main menu: tap it only once it stands still.

@@ -39,8 +39,6 @@ public:
     float pushForce = PushForceMax;
     float pushForceStep = 0.03f;
 
-    std::string TypeName() const override { return "WaterCanManager"; }
-
 private:
     void StartPouring();
 

@@ -15,8 +15,6 @@ public:
     // The panel's slide-in time.
     float delay = 0.8f;
 
-    std::string TypeName() const override { return "CoinCountUpOnShow"; }
-
 private:
     Routine CountUpAfterSlide();
 };

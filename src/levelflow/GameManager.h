@@ -11,6 +11,4 @@ public:
 
     // Set in the scene.
     std::string startText;
-
-    std::string TypeName() const override { return "GameManager"; }
 };

@@ -26,8 +26,6 @@ public:
 
     Ref<LevelManager> levelManager;
 
-    std::string TypeName() const override { return "PlayerMoney"; }
-
 private:
     void AddWinReward();
     void AddLoseReward();

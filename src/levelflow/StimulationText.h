@@ -23,8 +23,6 @@ public:
     StimulType nextStimul = StimulType::None;
     // While set, new praise is ignored; an animation or the scene may drive it.
     bool isInsanePlaying = false;
-
-    std::string TypeName() const override { return "StimulationText"; }
 };
 
 // "Good", "Perfect", "Insane" ("None" for None).

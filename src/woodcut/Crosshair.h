@@ -27,6 +27,4 @@ public:
     Ref<GameObject> crosshair;
     Ref<GameObject> caster;
     CrosshairHit hit;
-
-    std::string TypeName() const override { return "Crosshair"; }
 };

@@ -14,8 +14,6 @@ public:
     // Canvas units per second.
     float rise = 120.0f;
 
-    std::string TypeName() const override { return "WorldPointLabel"; }
-
 private:
     float shownFor = 0.0f;
 };
