@@ -2,6 +2,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "TableCase.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +103,7 @@ TEST_F(FrameLoopTest, ATenthOfASecondWaitTicksAHundredTimesInTenSeconds) {
     EXPECT_EQ(ticker->ticks, 100);
 }
 
-struct WaitCase {
-    const char* kind;
+struct WaitCase : TableCase {
     std::vector<std::string> expected;
 };
 
@@ -115,7 +115,7 @@ TEST_P(RoutineWaits, ResumeWhenTheyShould) {
     engine.AddScene("T", [&](Scene& s) {
         auto& w = s.CreateGameObject("w").AddComponent<Waiter>();
         w.out = &t;
-        w.kind = wc.kind;
+        w.kind = wc.what;
     });
     engine.LoadSceneNow("T");
     engine.StepFrames(33);
@@ -130,7 +130,7 @@ TEST_P(RoutineWaits, ResumeWhenTheyShould) {
     for (const auto& e : got) {
         routineOnly.push_back(e);
     }
-    EXPECT_EQ(routineOnly, wc.expected) << wc.kind;
+    EXPECT_EQ(routineOnly, wc.expected) << wc.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"real", {"start@1", "update@1", "resumed@31"}},
                       WaitCase{"fixed", {"start@1", "update@1", "dt=0.020000", "resumed@2"}},
                       WaitCase{"eof", {"start@1", "update@1", "resumed@1"}}),
-    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.kind); });
+    CaseNames());
 
 namespace {
 class Blinker : public Component {
