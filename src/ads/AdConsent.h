@@ -27,8 +27,6 @@ public:
     // True once the player has answered, in this run or an earlier one.
     static bool Answered();
 
-    std::string TypeName() const override { return "AdConsent"; }
-
 private:
     bool askedAgain = false;
 };

@@ -43,6 +43,4 @@ public:
 
     void Interstitial_OnAdClosed(InterstitialAd& sender, const AdEventArgs& arguments);
     void Interstitial_OnAdFailedToLoad(InterstitialAd& sender, const AdFailedToLoadEventArgs& arguments);
-
-    std::string TypeName() const override { return "GoogleAdmobHandler"; }
 };

@@ -6,12 +6,14 @@
 #include "app/PrefsCommand.h"
 #include "app/PrefsPathCheck.h"
 #include "app/WindowRunner.h"
+#include "levelflow/DevMode.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsPath.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/random/Random.h"
+#include "scenes/BuildOrder.h"
 
 #include <charconv>
 #include <filesystem>
@@ -20,14 +22,6 @@
 #include <random>
 #include <string>
 
-#if __has_include("scenes/BuildOrder.h")
-#include "scenes/BuildOrder.h"
-#define HOMESTEAD_HAVE_SCENES 1
-#endif
-#if __has_include("levelflow/DevMode.h")
-#include "levelflow/DevMode.h"
-#define HOMESTEAD_HAVE_DEV_MODE 1
-#endif
 
 namespace {
 constexpr int ExitUsage = 2;
@@ -134,9 +128,7 @@ int RunGame(const CommandLine& line) {
     JsonLog log;
     InstalledStore installed;
     Engine engine;
-#ifdef HOMESTEAD_HAVE_SCENES
     RegisterGameScenes(engine);
-#endif
 
     // Everything that can be wrong is checked before anything is opened or written: a failed
     // start never touches the save (nor truncates a log).
@@ -186,9 +178,7 @@ int RunGame(const CommandLine& line) {
         installed.Install(std::move(opened.store));
     }
     Random::InitState(options.seed);
-#ifdef HOMESTEAD_HAVE_DEV_MODE
     DevMode::Set(options.headless || options.dev);
-#endif
     RegisterGameBots();
     // From here on the game itself logs: its registry announces every service at warning level,
     // which would bury the one line per level. Warnings stay in --log, and --verbose shows them.

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "bots/BotRegistry.h"
+#include "bots/GenericBot.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
 #include "platform/loop/LevelReport.h"
@@ -9,11 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-
-#if __has_include("bots/GenericBot.h")
-#include "bots/GenericBot.h"
-#define HOMESTEAD_HAVE_GENERIC_BOT 1
-#endif
 
 namespace {
 // The frame clock adds 1/60 up and lands a few ulps off whole seconds.
@@ -24,11 +20,9 @@ constexpr double HeadlessFrameTime = 1.0 / 60.0;
 
 std::unique_ptr<Bot> MakeBotFor(const std::string& sceneName) {
     std::unique_ptr<Bot> bot = BotRegistry::Create(sceneName);
-#ifdef HOMESTEAD_HAVE_GENERIC_BOT
     if (!bot) {
         bot = MakeGenericBot();
     }
-#endif
     return bot;
 }
 
@@ -65,7 +59,7 @@ void RunSession::DriveBot() {
     if (!engine.HasScene()) {
         return;
     }
-    const long long generation = watch.Poll(engine);
+    const long long generation = engine.SceneLoadCount();
     if (generation != botGeneration) {
         botGeneration = generation;
         bot = MakeBotFor(engine.scene().name());
@@ -89,7 +83,7 @@ void RunSession::DriveBot() {
 }
 
 void RunSession::OnLevelEnded(const std::string& sceneName, bool won) {
-    const long long generation = watch.Poll(engine);
+    const long long generation = engine.SceneLoadCount();
     if (generation == lastCountedGeneration) {
         return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/RunOptions.h"
-#include "app/SceneWatch.h"
 #include "bots/AdCloser.h"
 #include "bots/Bot.h"
 #include "platform/input/InputScript.h"
@@ -48,7 +47,6 @@ private:
     const bool autoplay;
     const std::optional<int> levelsWanted;
     const std::optional<double> timeLimit;
-    SceneWatch watch;
     std::optional<InputScriptPlayer> script;
     std::unique_ptr<Bot> bot;
     AdCloser adCloser;  // a player closes the advertisement before playing on

@@ -1,5 +1,4 @@
 // Builds without SDL2/OpenGL still link: asking them for a window is a usage error.
-#ifndef HOMESTEAD_HAVE_WINDOW
 
 #include "app/WindowRunner.h"
 
@@ -9,5 +8,3 @@ int RunInWindow(Engine&, const RunOptions&) {
     std::fprintf(stderr, "homestead: %s\n", NoWindowSupportMessage);
     return 2;
 }
-
-#endif

@@ -96,8 +96,3 @@ bool AdCloser::Think(Engine& engine, InputState& input) {
     // An ad still counting down: nothing beneath can be played anyway.
     return true;
 }
-
-bool CloseAdIfShown(Engine& engine, InputState& input) {
-    static AdCloser closer;
-    return closer.Think(engine, input);
-}

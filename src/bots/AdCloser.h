@@ -20,6 +20,3 @@ private:
     // The overlay on top at the last frame: a player answers only what has been on screen.
     Ref<Canvas> seen;
 };
-
-// One AdCloser for the whole process, for callers that keep none of their own.
-bool CloseAdIfShown(Engine& engine, InputState& input);

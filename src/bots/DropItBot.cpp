@@ -3,6 +3,7 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/loop/Time.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr float MinPull = 0.3f;
 constexpr float MaxPull = 0.7f;
 constexpr float LaunchSpeedPerPull = 15.0f;
-constexpr float StepSeconds = 0.02f;
+constexpr float StepSeconds = static_cast<float>(FixedStepSeconds);
 constexpr std::string_view CatcherSuffix = "Catcher";
 
 // A thrown fruit that has not come down by then has bounced off somewhere; stop waiting for it.
@@ -89,15 +90,7 @@ std::optional<Vector3> LandingPoint(Vector3 from, Vector3 v, float height) {
 
 class DropItBot : public Bot {
 public:
-    void Think(Engine& engine, InputState& input) override {
-        if (!engine.HasScene()) {
-            return;
-        }
-        Scene& scene = engine.scene();
-        const double now = engine.time().time;
-        if (!sceneMarker) {
-            StartScene(scene);
-        }
+    void Play(Scene& scene, double now, InputState& input) override {
         switch (phase) {
             case Phase::Pressed:
                 input.PointerMove(plan.release.x, plan.release.y);
@@ -147,9 +140,7 @@ public:
 private:
     enum class Phase { Idle, Pressed, Pulled, Tapped };
 
-    void StartScene(Scene& scene) {
-        const auto roots = scene.RootObjects();
-        sceneMarker = roots.empty() ? nullptr : roots.front();
+    void StartScene(Scene& /*scene*/, double /*now*/) override {
         phase = Phase::Idle;
         thrown.Reset();
         thrownAt = -1.0e9;
@@ -316,7 +307,6 @@ private:
         return true;
     }
 
-    Ref<GameObject> sceneMarker;  // absent once the scene the bot started in is gone
     Phase phase = Phase::Idle;
     Plan plan;
     Ref<GameObject> aimedFruit;

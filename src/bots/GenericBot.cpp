@@ -18,15 +18,7 @@ constexpr double CaptionWaitSeconds = 2.0;
 
 class GenericBot : public Bot {
 public:
-    void Think(Engine& engine, InputState& input) override {
-        if (!engine.HasScene()) {
-            return;
-        }
-        Scene& scene = engine.scene();
-        const double now = engine.time().time;
-        if (!sceneMarker) {
-            StartScene(scene, now);
-        }
+    void Play(Scene& scene, double now, InputState& input) override {
         if (pointerHeld) {
             // The press went down last frame; release it now, so the button sees a whole click.
             input.PointerUp();
@@ -59,9 +51,7 @@ public:
     }
 
 private:
-    void StartScene(Scene& scene, double now) {
-        const auto roots = scene.RootObjects();
-        sceneMarker = roots.empty() ? nullptr : roots.front();
+    void StartScene(Scene& /*scene*/, double now) override {
         loadedAt = now;
         pressedWin = false;
         tap.Reset();
@@ -80,7 +70,6 @@ private:
         return true;
     }
 
-    Ref<GameObject> sceneMarker;  // absent once the scene the bot started in is gone
     double loadedAt = 0.0;
     bool pressedWin = false;
     bool keyHeld = false;

@@ -48,15 +48,7 @@ float FlatDistance(const Vector3& a, const Vector3& b) {
 
 class GrowItBot : public Bot {
 public:
-    void Think(Engine& engine, InputState& input) override {
-        if (!engine.HasScene()) {
-            return;
-        }
-        Scene& scene = engine.scene();
-        const double now = engine.time().time;
-        if (!sceneMarker) {
-            StartScene(scene, now);
-        }
+    void Play(Scene& scene, double now, InputState& input) override {
         if (tapHeld) {
             // The tap went down last frame; lift it now so the button sees a whole click.
             input.PointerUp();
@@ -65,7 +57,7 @@ public:
         }
         // Advertisements and the consent question come first, as they would for a player. The
         // closer lets go of a held press before it taps, so a drag under way ends there.
-        if (adCloser.Think(engine, input)) {
+        if (adCloser.Think(engine(), input)) {
             if (phase == Phase::Dragging) {
                 if (input.pointerHeld) {
                     input.PointerUp();
@@ -105,9 +97,7 @@ public:
 private:
     enum class Phase { Choosing, Dragging, Settling };
 
-    void StartScene(Scene& scene, double now) {
-        const auto roots = scene.RootObjects();
-        sceneMarker = roots.empty() ? nullptr : roots.front();
+    void StartScene(Scene& /*scene*/, double now) override {
         loadedAt = now;
         phase = Phase::Choosing;
         vegetable.Reset();
@@ -241,7 +231,6 @@ private:
     }
 
     AdCloser adCloser;
-    Ref<GameObject> sceneMarker;  // absent once the scene the bot started in is gone
     Ref<Camera> camera;
     double loadedAt = 0.0;
     Phase phase = Phase::Choosing;

@@ -45,14 +45,7 @@ Vector2 Clamped(const Vector3& screen) {
 
 class SheepShaveBot : public Bot {
 public:
-    void Think(Engine& engine, InputState& input) override {
-        if (!engine.HasScene()) {
-            return;
-        }
-        Scene& scene = engine.scene();
-        if (!sceneMarker) {
-            StartScene(scene);
-        }
+    void Play(Scene& scene, double /*now*/, InputState& input) override {
         if (tapPending) {
             // The tap went down last frame; lift it now, so the button sees a whole click.
             input.PointerUp();
@@ -83,9 +76,8 @@ public:
     }
 
 private:
-    void StartScene(Scene& scene) {
+    void StartScene(Scene& scene, double /*now*/) override {
         const auto roots = scene.RootObjects();
-        sceneMarker = roots.empty() ? nullptr : roots.front();
         fingerDown = false;
         tap.Reset();
         winPanel = nullptr;
@@ -267,7 +259,6 @@ private:
         }
     }
 
-    Ref<GameObject> sceneMarker;  // absent once the scene the bot started in is gone
     bool fingerDown = false;      // the shearing finger
     bool tapPending = false;      // a button tap waiting to be lifted
     Vector2 finger{};

@@ -71,15 +71,7 @@ bool AnyDotShown(const DotLine& line) {
 
 class WoodCutBot : public Bot {
 public:
-    void Think(Engine& engine, InputState& input) override {
-        if (!engine.HasScene()) {
-            return;
-        }
-        Scene& scene = engine.scene();
-        const double now = engine.time().time;
-        if (!sceneMarker) {
-            StartScene(scene, now);
-        }
+    void Play(Scene& scene, double now, InputState& input) override {
         if (!seen.nextButton) {
             Look(scene);
         }
@@ -103,9 +95,7 @@ public:
     }
 
 private:
-    void StartScene(Scene& scene, double now) {
-        const auto roots = scene.RootObjects();
-        sceneMarker = roots.empty() ? nullptr : roots.front();
+    void StartScene(Scene& /*scene*/, double now) override {
         loadedAt = now;
         lastStrike = -100.0;
         lastBladeX.reset();
@@ -214,7 +204,6 @@ private:
         Ref<RectTransform> nextButton;
     };
 
-    Ref<GameObject> sceneMarker;  // absent once the scene the bot started in is gone
     Seen seen;
     double loadedAt = 0.0;
     double lastStrike = -100.0;

@@ -30,8 +30,6 @@ public:
     const Vector3& EndPos() const { return endPos; }
     const Vector3& DragDirection() const { return dragDirection; }
 
-    std::string TypeName() const override { return "Dragger"; }
-
 private:
     void Press();
     void Hold();

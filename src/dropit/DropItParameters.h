@@ -7,6 +7,4 @@ class DropItParameters : public Component {
 public:
     // Catches that win a level: one stage circle each.
     static constexpr int ScoreToWin = 8;
-
-    std::string TypeName() const override { return "DropItParameters"; }
 };

@@ -23,8 +23,6 @@ public:
     // Set in the scene.
     FruitType fruitToCatch = FruitType::Apple;
 
-    std::string TypeName() const override { return "FruitCatcher"; }
-
 private:
     Ref<Animator> animator;
     Ref<ObjectPool> objectPool;

@@ -39,8 +39,6 @@ public:
     ::FruitType FruitType = ::FruitType::Apple;
     PrefabRef destroyablePrefab;  // the broken fruit left where it lands
 
-    std::string TypeName() const override { return "FruitController"; }
-
 private:
     void MakeKinematicAndStill();
 

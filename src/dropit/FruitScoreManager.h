@@ -21,6 +21,4 @@ public:
     // Set in the scene.
     Ref<RectTransform> score;
     Ref<Animator> animator;
-
-    std::string TypeName() const override { return "FruitScoreManager"; }
 };

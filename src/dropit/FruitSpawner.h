@@ -28,8 +28,6 @@ public:
 
     bool isGameStarted = true;
 
-    std::string TypeName() const override { return "FruitSpawner"; }
-
 private:
     void StartSpawning();
     void Spawn();

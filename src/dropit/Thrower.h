@@ -21,8 +21,6 @@ public:
     bool HasActiveFruit() const;
     const Ref<FruitController>& ActiveFruit() const { return activeFruit; }
 
-    std::string TypeName() const override { return "Thrower"; }
-
 private:
     Ref<FruitController> activeFruit;
 };

@@ -33,6 +33,4 @@ public:
     static inline int growedVegetables = 0;
     static inline UpdateData<GrowProgressBar> updData;
     InitialData<GrowProgressBar> initData;
-
-    std::string TypeName() const override { return "AllVegetables"; }
 };

@@ -20,6 +20,4 @@ public:
     Vector3 movePosition;
     float zPosition = 0.0f;
     float yPosition = 0.5f;
-
-    std::string TypeName() const override { return "DragController"; }
 };

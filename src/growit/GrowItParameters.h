@@ -3,7 +3,4 @@
 #include "platform/scene/Component.h"
 
 // The vegetable game's tuning slot in the scene; it holds nothing yet.
-class GrowItParameters : public Component {
-public:
-    std::string TypeName() const override { return "GrowItParameters"; }
-};
+class GrowItParameters : public Component {};

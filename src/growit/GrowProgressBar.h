@@ -4,7 +4,4 @@
 
 // The garden's fill bar: vegetables swallowed out of the ridges' count. Its type alone gives the
 // game its own progress channels.
-class GrowProgressBar : public SceneLineProgressBar<GrowProgressBar> {
-public:
-    std::string TypeName() const override { return "GrowProgressBar"; }
-};
+class GrowProgressBar : public SceneLineProgressBar<GrowProgressBar> {};

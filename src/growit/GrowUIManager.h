@@ -11,8 +11,6 @@ public:
     void SubscribeToNecessaryEvents() override;
     void OnEnable() override;
 
-    std::string TypeName() const override { return "GrowUIManager"; }
-
 private:
     void StartGame();
 };

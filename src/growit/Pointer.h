@@ -17,6 +17,4 @@ public:
     Vector3 targetPosition;
     float moveDuration = 0.75f;
     bool toMove = true;
-
-    std::string TypeName() const override { return "Pointer"; }
 };

@@ -20,6 +20,4 @@ public:
 
     std::vector<PrefabRef> allVegetables;
     Vector3 spawnPosition;
-
-    std::string TypeName() const override { return "RidgeController"; }
 };

@@ -27,8 +27,6 @@ public:
     VegetableType vegetableType = VegetableType::Pumpkin;
     Ref<Rigidbody> rigidbody;
 
-    std::string TypeName() const override { return "VegetableController"; }
-
 private:
     void StopMoving();
     void TeleportFromWall(const Collision& collision);

@@ -24,6 +24,4 @@ public:
     VegetableType vegetableToAbsorb = VegetableType::Pumpkin;
     float throwForce = 40.0f;
     float animationDuration = 0.25f;
-
-    std::string TypeName() const override { return "VegetableDetector"; }
 };

@@ -3,7 +3,6 @@
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/pool/ObjectPool.h"
-#include "growit/WaitForGameSeconds.h"
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
@@ -37,7 +36,7 @@ Routine WaterCanManager::SpawnWater() {
     // The flag is read before each wait, so a drop already waiting when the player dies still
     // falls.
     while (isGameRunning) {
-        co_await WaitForGameSeconds{SpawnInterval};
+        co_await WaitForSeconds{SpawnInterval};
         GameObject& drop = objectPool->GetObject(waterPrefabName);
         drop.transform().SetPosition(spawnPoint->position());
     }

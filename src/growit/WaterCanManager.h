@@ -18,7 +18,7 @@ public:
     static constexpr float PushForceMin = 4.0f;
     static constexpr float PushForceMax = 14.0f;
     // Ten drops a second.
-    static constexpr double SpawnInterval = 0.1;
+    static constexpr float SpawnInterval = 0.1f;
 
     // Only the sign of a write counts: one step up, one step down, or none; the result is always
     // brought into 4..14.
@@ -38,8 +38,6 @@ public:
     bool isGameRunning = true;
     float pushForce = PushForceMax;
     float pushForceStep = 0.03f;
-
-    std::string TypeName() const override { return "WaterCanManager"; }
 
 private:
     void StartPouring();

@@ -23,8 +23,6 @@ public:
     Ref<Camera> camera;
     bool canMove = false;
 
-    std::string TypeName() const override { return "WaterCanMove"; }
-
 private:
     Ref<GrowUIManager> growUIManager;
 };

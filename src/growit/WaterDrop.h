@@ -15,8 +15,6 @@ public:
 
     void OnEnable() override;
 
-    std::string TypeName() const override { return "WaterDrop"; }
-
 private:
     Routine Expire();
 };

@@ -18,8 +18,6 @@ public:
     // The panel's slide-in time.
     float delay = 0.8f;
 
-    std::string TypeName() const override { return "CoinCountUpOnShow"; }
-
 private:
     Routine CountUpAfterSlide();
     RoutineId waiting = 0;

@@ -19,6 +19,4 @@ public:
 
     int stimulationTypeCounter = 1;
     OnGetStimulationText onGetStimulationText;
-
-    std::string TypeName() const override { return "DebugTools"; }
 };

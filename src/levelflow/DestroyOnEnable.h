@@ -9,6 +9,4 @@ public:
 
     // Set in the scene.
     float delay = 0.0f;
-
-    std::string TypeName() const override { return "DestroyOnEnable"; }
 };

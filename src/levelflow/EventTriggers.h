@@ -10,6 +10,4 @@ public:
 
     int stimulationTypeCounter = 1;
     ::OnGetStimulationText OnGetStimulationText;
-
-    std::string TypeName() const override { return "EventTriggers"; }
 };

@@ -17,8 +17,6 @@ public:
     // (a question the player must answer first, such as the ad consent).
     std::function<bool()> holdStart;
 
-    std::string TypeName() const override { return "GameManager"; }
-
 private:
     void OpenLevel();
     Routine OpenLevelWhenFree();

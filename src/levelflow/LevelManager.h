@@ -28,6 +28,4 @@ public:
 
     // Replaced from the store before the first frame.
     int currentLevel = 1;
-
-    std::string TypeName() const override { return "LevelManager"; }
 };

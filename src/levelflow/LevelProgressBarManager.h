@@ -30,6 +30,4 @@ public:
     float allObjectsCount = 0.0f;
     float objectsFillAmount = 0.0f;
     Ref<LevelManager> levelManager;
-
-    std::string TypeName() const override { return "LevelProgressBarManager"; }
 };

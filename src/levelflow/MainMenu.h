@@ -9,6 +9,4 @@ public:
     void LoadSheepShave();
     void LoadWoodCut();
     void LoadDropit();
-
-    std::string TypeName() const override { return "MainMenu"; }
 };

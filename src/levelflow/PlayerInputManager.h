@@ -8,6 +8,4 @@ public:
     void RegisterService() override;
 
     bool isGameStarted = false;
-
-    std::string TypeName() const override { return "PlayerInputManager"; }
 };

@@ -13,6 +13,4 @@ public:
     void StartGame();
 
     bool isGameStarted = false;
-
-    std::string TypeName() const override { return "PlayerManager"; }
 };

@@ -7,6 +7,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "woodcut/GameConstants.h"
 #include "woodcut/GameParameters.h"
+#include "woodcut/WholeNumber.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -40,20 +41,6 @@ int ParseWholeNumber(std::string_view text) {
         return 0;
     }
     return value;
-}
-
-// Truncation toward zero, saturated: a balance beyond the int range must not wrap around.
-int TruncateToInt(float value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= 2147483520.0f) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value <= -2147483648.0f) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
 }
 }  // namespace
 
@@ -100,7 +87,7 @@ void PlayerMoney::AddMoney(float amount) {
     PlayerPrefs::SetFloat(Keys::PrefsMoney, reward + static_cast<float>(GetMoney()));
 }
 
-int PlayerMoney::GetMoney() const { return TruncateToInt(PlayerPrefs::GetFloat(Keys::PrefsMoney, 0.0f)); }
+int PlayerMoney::GetMoney() const { return WholeNumber(PlayerPrefs::GetFloat(Keys::PrefsMoney, 0.0f)); }
 
 Routine PlayerMoney::MoneyAnimation() {
     // Wide enough that a step or the distance never overflows near the ends of the int range.

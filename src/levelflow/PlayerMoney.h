@@ -30,8 +30,6 @@ public:
 
     Ref<LevelManager> levelManager;
 
-    std::string TypeName() const override { return "PlayerMoney"; }
-
 private:
     void AddWinReward();
     void AddLoseReward();

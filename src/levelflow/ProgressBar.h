@@ -27,8 +27,6 @@ public:
     float _currentAmount = 0.0f;
     RoutineId _coroutine = 0;
 
-    std::string TypeName() const override { return "ProgressBar"; }
-
 private:
     // Adds `amount` percent of the bar in twenty steps, 0.05 s apart.
     Routine SmoothFillProgressBar(float amount);

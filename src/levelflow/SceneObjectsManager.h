@@ -13,6 +13,4 @@ public:
     Ref<GameObject> confettiVFX;
     Ref<GameObject> fireworkVFX;
     Ref<GameObject> stimulText;
-
-    std::string TypeName() const override { return "SceneObjectsManager"; }
 };

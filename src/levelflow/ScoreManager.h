@@ -24,8 +24,6 @@ public:
     int score = 0;
     Ref<UIManager> uiManager;
 
-    std::string TypeName() const override { return "ScoreManager"; }
-
 private:
     void UpdateScore();
 };

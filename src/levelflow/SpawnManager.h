@@ -6,6 +6,4 @@
 class SpawnManager : public Service {
 public:
     void RegisterService() override;
-
-    std::string TypeName() const override { return "SpawnManager"; }
 };

@@ -37,8 +37,6 @@ public:
     int scoreToWin = 5;
     int currentScore = 0;
 
-    std::string TypeName() const override { return "StageManager"; }
-
 protected:
     void CreateEmptyCircles();
     void UpdateCurrentStage();

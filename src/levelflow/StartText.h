@@ -21,8 +21,6 @@ public:
     Ref<Text> text;
     Ref<Animator> animator;
 
-    std::string TypeName() const override { return "StartText"; }
-
 private:
     Routine StartGame();
 };

@@ -26,8 +26,6 @@ public:
     // While set, new praise is ignored. Set when Insane starts, cleared when its animation ends.
     bool isInsanePlaying = false;
 
-    std::string TypeName() const override { return "StimulationText"; }
-
 private:
     int insaneState = 0;
 };

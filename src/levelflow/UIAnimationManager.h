@@ -32,8 +32,6 @@ public:
     Ref<UIManager> uiManager;
     Ref<SceneObjectsManager> sceneObjectsManager;
 
-    std::string TypeName() const override { return "UIAnimationManager"; }
-
 private:
     void CacheVFX();
     void CloseMainMenu();

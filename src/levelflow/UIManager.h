@@ -33,8 +33,6 @@ public:
 
     std::vector<Ref<GameObject>> allPanels;
 
-    std::string TypeName() const override { return "UIManager"; }
-
 private:
     void ShowWinPanel();
     void ShowLosePanel();

@@ -16,6 +16,4 @@ public:
     Ref<Text> levelText;
 
     Ref<LevelManager> levelManager;
-
-    std::string TypeName() const override { return "WinPanelManager"; }
 };

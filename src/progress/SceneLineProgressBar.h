@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TypeNames.h"
+#include "platform/log/TypeNames.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
 #include "platform/scene/Component.h"

@@ -25,8 +25,6 @@ public:
     InitialData<SheepShaveProgressBar> shaveProgressInitial;
     UpdateData<SheepShaveProgressBar> shavingProgressUpdate;
 
-    std::string TypeName() const override { return "Shave"; }
-
 private:
     using WoolBar = SceneLineProgressBar<SheepShaveProgressBar>;
 

@@ -53,8 +53,6 @@ public:
     InitialData<SheepShaveStageBar> stageInitial;
     UpdateData<SheepShaveStageBar> stageUpdate;
 
-    std::string TypeName() const override { return "ShaveController"; }
-
 private:
     using StageBar = ScenePointsProgressBar<SheepShaveStageBar>;
 

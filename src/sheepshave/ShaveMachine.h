@@ -43,8 +43,6 @@ public:
     Ref<ShaveController> shaveController;
     bool isGameStarted = false;
 
-    std::string TypeName() const override { return "ShaveMachine"; }
-
 private:
     using WoolBar = SceneLineProgressBar<SheepShaveProgressBar>;
 

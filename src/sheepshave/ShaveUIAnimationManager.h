@@ -15,8 +15,6 @@ public:
     MoveableRect stageBar;
     MoveableRect progressBar;
 
-    std::string TypeName() const override { return "ShaveUIAnimationManager"; }
-
 private:
     void ShowBars();
     void HideBars();

@@ -11,8 +11,6 @@ public:
     // Radians per second; fixed for every sheep.
     float RotateSpeed() const { return rotateSpeed; }
 
-    std::string TypeName() const override { return "SheepRotator"; }
-
 private:
     float rotateSpeed = 0.6f;
 };

@@ -3,7 +3,4 @@
 #include "progress/SceneLineProgressBar.h"
 
 // The fill bar of the wool left on the sheep being shorn; the sheep drives it.
-class SheepShaveProgressBar : public SceneLineProgressBar<SheepShaveProgressBar> {
-public:
-    std::string TypeName() const override { return "SheepShaveProgressBar"; }
-};
+class SheepShaveProgressBar : public SceneLineProgressBar<SheepShaveProgressBar> {};

@@ -3,7 +3,4 @@
 #include "progress/ScenePointsProgressBar.h"
 
 // The row of points in the HUD, one per sheep of the level.
-class SheepShaveStageBar : public ScenePointsProgressBar<SheepShaveStageBar> {
-public:
-    std::string TypeName() const override { return "SheepShaveStageBar"; }
-};
+class SheepShaveStageBar : public ScenePointsProgressBar<SheepShaveStageBar> {};

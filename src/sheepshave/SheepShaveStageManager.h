@@ -4,7 +4,4 @@
 
 // The sheep game's stage-circle manager. Nothing in the game scores on it: the sheep of a level
 // are counted by SheepShaveStageBar instead.
-class SheepShaveStageManager : public StageManager {
-public:
-    std::string TypeName() const override { return "SheepShaveStageManager"; }
-};
+class SheepShaveStageManager : public StageManager {};

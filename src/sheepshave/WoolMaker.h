@@ -27,6 +27,4 @@ public:
 
     float timer = 0.0f;             // game time at which the next piece may be laid
     const std::string woolTag = "Wool";
-
-    std::string TypeName() const override { return "WoolMaker"; }
 };

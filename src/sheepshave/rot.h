@@ -8,6 +8,4 @@
 class rot : public Component {
 public:
     void rto();
-
-    std::string TypeName() const override { return "rot"; }
 };

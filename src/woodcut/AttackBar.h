@@ -43,8 +43,6 @@ public:
     bool toIncrease = false;
     bool toRoll = false;
 
-    std::string TypeName() const override { return "AttackBar"; }
-
 private:
     void StartGame();
     void GameOver();

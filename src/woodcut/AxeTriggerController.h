@@ -13,6 +13,4 @@ public:
 
     // Set in the scene.
     Ref<PlayerAxe> axe;
-
-    std::string TypeName() const override { return "AxeTriggerController"; }
 };

@@ -29,8 +29,6 @@ public:
     std::vector<Ref<GameObject>> leftParts;
     std::vector<Ref<GameObject>> rightParts;
 
-    std::string TypeName() const override { return "ChopTrigger"; }
-
 private:
     void Cut();
     void LookUpParent();

@@ -28,6 +28,4 @@ public:
     Ref<GameObject> crosshair;
     Ref<GameObject> caster;
     CrosshairHit hit;
-
-    std::string TypeName() const override { return "Crosshair"; }
 };

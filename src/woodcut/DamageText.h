@@ -20,8 +20,6 @@ public:
     const Ref<PooledObject>& PoolComponent() const { return poolComponent; }
     const Ref<Text>& Label() const { return damageText; }
 
-    std::string TypeName() const override { return "DamageText"; }
-
 private:
     void FindParts();
 

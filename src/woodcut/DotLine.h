@@ -26,8 +26,6 @@ public:
     std::vector<Ref<GameObject>> dots;
     float stepBtwnDots = 0.0f;
 
-    std::string TypeName() const override { return "DotLine"; }
-
 private:
     void JumpToNextTrigger(EventAggregation::IEventBase* eventBase);
 

@@ -12,6 +12,4 @@ public:
 
     // Set in the scene.
     std::vector<PrefabRef> DecorationsPrefabs;
-
-    std::string TypeName() const override { return "EnviroRandomizer"; }
 };

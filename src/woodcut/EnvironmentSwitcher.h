@@ -14,6 +14,4 @@ public:
     // Set in the scene.
     std::vector<PrefabRef> TreesPrefabs;
     std::vector<PrefabRef> DecorationsPrefabs;
-
-    std::string TypeName() const override { return "EnvironmentSwitcher"; }
 };

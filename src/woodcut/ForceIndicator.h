@@ -17,6 +17,4 @@ public:
     Ref<AttackBar> attackBar;
     float offset = 0.0f;
     float step = 1.0f;
-
-    std::string TypeName() const override { return "ForceIndicator"; }
 };

@@ -40,8 +40,6 @@ public:
     float bound = 0.0f;
     Ref<GameObject> axe;
 
-    std::string TypeName() const override { return "PlayerAxe"; }
-
 private:
     // The bar value the axe follows, brought back to the range of a power-40 bar.
     int TrunkValue() const;

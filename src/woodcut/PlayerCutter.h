@@ -57,8 +57,6 @@ public:
     // Set in the scene: the axe, whose "Axe" collider hits the tree.
     Ref<GameObject> axe;
 
-    std::string TypeName() const override { return "PlayerCutter"; }
-
 private:
     void InitPlayerValues();
     void SavePlayerValues() const;

@@ -27,8 +27,6 @@ public:
     // Set in the scene.
     Ref<Image> fillBackground;
 
-    std::string TypeName() const override { return "TreeHealthIndicator"; }
-
 private:
     void ShowHp();
 

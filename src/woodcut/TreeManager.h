@@ -35,8 +35,6 @@ public:
     HitParticle hitParticle;
     Ref<Rigidbody> treeRB;
 
-    std::string TypeName() const override { return "TreeManager"; }
-
 private:
     void SetUpFailTriggers(EventAggregation::IEventBase* eventBase);
     void SpawnHitParticle(EventAggregation::IEventBase* eventBase);

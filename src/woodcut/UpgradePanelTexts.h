@@ -20,6 +20,4 @@ public:
     // Set in the scene.
     PowerUpgradeUI power;
     BonusUpgradeUI bonus;
-
-    std::string TypeName() const override { return "UpgradePanelTexts"; }
 };

@@ -3,7 +3,4 @@
 #include "platform/scene/Component.h"
 
 // Marks the upgrade panel. It has no behaviour of its own.
-class UpgradesManager : public Component {
-public:
-    std::string TypeName() const override { return "UpgradesManager"; }
-};
+class UpgradesManager : public Component {};

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-// A float's whole-number part, truncated toward zero, as the labels show it. Saturates at the
+// A float's whole-number part, truncated toward zero, as the labels and the balance show it. Saturates at the
 // ends of the int range instead of wrapping: many upgrades grow the power past it.
 inline int WholeNumber(float value) {
     if (std::isnan(value)) {

@@ -9,6 +9,4 @@ class WoodCutStageManager : public StageManager, public EventAggregation::IEvent
 public:
     void OnEnable() override;
     void SubscribeToNecessaryEvents() override;
-
-    std::string TypeName() const override { return "WoodCutStageManager"; }
 };

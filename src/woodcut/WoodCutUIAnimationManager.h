@@ -15,8 +15,6 @@ public:
     MoveableRect treeHealthIndicator;
     MoveableRect progressBar;
 
-    std::string TypeName() const override { return "WoodCutUIAnimationManager"; }
-
 private:
     void MoveIndicators();
 };

@@ -24,8 +24,6 @@ public:
     std::vector<Ref<ChopTrigger>> chopTriggers;
     Ref<WoodDisk> nextDisk;
 
-    std::string TypeName() const override { return "WoodDisk"; }
-
 private:
     Routine DelayedActivateNextRandomTrigger(float delay);
 

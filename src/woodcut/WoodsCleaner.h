@@ -16,8 +16,6 @@ public:
     // How long the volume stays on after a trigger goes live, in game seconds.
     static constexpr float SweepSeconds = 0.5f;
 
-    std::string TypeName() const override { return "WoodsCleaner"; }
-
 private:
     void CleanWoods(EventAggregation::IEventBase* eventBase);
     Routine DisableAfterSweep();

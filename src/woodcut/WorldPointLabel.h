@@ -25,8 +25,6 @@ public:
     // How far above its own point the label is shown now, besides its rise.
     float Lift() const { return lift; }
 
-    std::string TypeName() const override { return "WorldPointLabel"; }
-
 private:
     float Spacing() const;
     void LiftOthersAbove(float y);

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/BuildOrder.h"
+#include "TableCase.h"
 
 #include <algorithm>
 #include <string>
@@ -67,7 +68,8 @@ TEST_P(AdConsentTest, GameSceneStartedFirstWaitsForTheAnswerBeforeItsCaption) {
     ASSERT_TRUE(RunUntil([this] { return Started(); }, 1.6));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, AdConsentTest, ::testing::Values("WoodCut", "SheepShave", "DropIt", "GrowIt"));
+INSTANTIATE_TEST_SUITE_P(Games, AdConsentTest, ::testing::Values("WoodCut", "SheepShave", "DropIt", "GrowIt"),
+                         TextNames());
 
 TEST_F(AdConsentTest, MenuAsksAtFirstStartAndItsButtonsWaitForTheAnswer) {
     engine.LoadSceneNow("Menu");

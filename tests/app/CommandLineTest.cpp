@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-#if __has_include("scenes/BuildOrder.h")
-#define HOMESTEAD_TEST_SCENES 1
-#endif
-
 namespace {
 const char* const SaveText = R"({"version": 1, "ints": {"currentLevel": 3}, "floats": {"Money": 157.5}})";
 
@@ -132,7 +128,6 @@ TEST_F(CommandLineTest, PrefsCommandsGoToTheStore) {
     EXPECT_NE(help.out.find("set-int KEY V"), std::string::npos);
 }
 
-#ifdef HOMESTEAD_TEST_SCENES
 TEST_F(CommandLineTest, AStoreInUseByAnotherProcessIsAUsageError) {
     PrefsOpenResult held = PrefsStore::Open(prefsPath);
     ASSERT_TRUE(held.store);
@@ -176,12 +171,9 @@ TEST_F(CommandLineTest, SameSeedAndInputGiveTheSameLog) {
     }
 }
 
-#if __has_include("bots/GenericBot.h")
 TEST_F(CommandLineTest, AutoplayPrintsALineForEachLevel) {
     const ProcessRun run =
         Run({"--headless", "--scene", "WoodCut", "--autoplay", "--levels", "1", "--seed", "1", "--prefs", prefsPath});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::regex_match(run.out, std::regex("level 1: WoodCut (won|lost) at [0-9]+\\.[0-9]{2} s\n"))) << run.out;
 }
-#endif
-#endif

@@ -36,7 +36,10 @@ public:
 class KeyBot : public Bot {
 public:
     KeyBot(KeyCode key, bool fails) : key(key), fails(fails) {}
-    void Think(Engine&, InputState& input) override {
+
+protected:
+    void StartScene(Scene&, double) override {}
+    void Play(Scene&, double, InputState& input) override {
         ++thoughts;
         if (thoughts == 1) {
             input.KeyDown(key);

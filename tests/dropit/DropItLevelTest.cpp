@@ -8,6 +8,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "scenes/BuildOrder.h"
+#include "TableCase.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,6 @@ TEST_P(DropItLevelTest, BotWinsByCatchingEightFruits) {
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty()) << log.Messages(LogLevel::Error).front();
 }
 
-INSTANTIATE_TEST_SUITE_P(DropIt, DropItLevelTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(DropIt, DropItLevelTest, ::testing::Values(1, 2, 3, 4), SeedNames());
 
 }  // namespace

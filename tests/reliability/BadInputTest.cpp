@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#if __has_include("scenes/BuildOrder.h") && __has_include("bots/GenericBot.h")
-#define HOMESTEAD_BAD_INPUT_HAS_GAMES 1
-#endif
-
 // What a user, a script or a damaged disk can hand the `homestead` command, through the binary
 // itself: each is either refused before anything is touched, with one line naming the problem,
 // or survived with a warning, and the player's data is never lost.
@@ -54,7 +50,6 @@ protected:
 };
 }  // namespace
 
-#ifdef HOMESTEAD_BAD_INPUT_HAS_GAMES
 // Names are matched exactly (no case folding, no trimming), an index is plain decimal digits
 // within the build order, and an empty name is no scene either (not a quiet start of the menu).
 // The refusal lists what there is.
@@ -224,4 +219,3 @@ TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
         EXPECT_EQ(get.out, c.expected) << c.name;
     }
 }
-#endif

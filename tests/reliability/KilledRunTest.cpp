@@ -11,11 +11,6 @@
 #include <regex>
 #include <string>
 
-#if __has_include("scenes/BuildOrder.h") && __has_include("bots/GenericBot.h")
-#define HOMESTEAD_KILLED_RUN_HAS_GAMES 1
-#endif
-
-#ifdef HOMESTEAD_KILLED_RUN_HAS_GAMES
 namespace {
 // The stored value of `key` as a number, NaN when absent.
 float Stored(const PrefsTestFolder& folder, const std::string& prefs, const std::string& key) {
@@ -78,4 +73,3 @@ TEST(KilledRunTest, TheNextStartPlaysOnFromAnIntactSave) {
         EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.lock") << "left behind: " << name;
     }
 }
-#endif

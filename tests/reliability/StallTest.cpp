@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 
-#if __has_include("scenes/BuildOrder.h") && __has_include("bots/GenericBot.h")
 #include "scenes/BuildOrder.h"
 
 // A phone that stalls (a call, the app in the background, a slow disk) comes back with seconds
@@ -73,4 +72,3 @@ TEST(StallTest, EveryGameIsWonThroughFiveSecondStallsBetweenFrames) {
         EXPECT_EQ(closed, 1) << sceneName;
     }
 }
-#endif

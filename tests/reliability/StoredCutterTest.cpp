@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#if __has_include("scenes/BuildOrder.h") && __has_include("bots/GenericBot.h")
-#define HOMESTEAD_STORED_CUTTER_HAS_GAMES 1
-#endif
-
 // The cutter's power lives in the save and grows with every press of the (free) power upgrade
 // button. Whatever the save holds, a wood-cut level must stay winnable: a save that makes the
 // game unwinnable is lost to its player for good, since the cutter writes the value back.
-#ifdef HOMESTEAD_STORED_CUTTER_HAS_GAMES
 namespace {
 std::string Shortest(float value) {
     char text[32];
@@ -81,4 +76,3 @@ TEST_F(StoredCutterTest, AStoredPowerThatCannotChopDoesNotLockTheGame) {
         EXPECT_TRUE(std::regex_match(run.out, WoodCutWon)) << c.name;
     }
 }
-#endif

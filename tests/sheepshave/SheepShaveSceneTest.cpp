@@ -6,6 +6,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "scenes/BuildOrder.h"
+#include "TableCase.h"
 #include "sheepshave/Shave.h"
 #include "sheepshave/ShaveController.h"
 #include "sheepshave/SheepShaveStageBar.h"
@@ -72,6 +73,6 @@ TEST_P(SheepShaveSceneTest, TheBotShearsEverySheepOfTheLevelAndWins) {
     RecordProperty("wonAt", std::to_string(endedAt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SheepShaveSceneTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SheepShaveSceneTest, ::testing::Values(1u, 2u, 3u), SeedNames());
 
 }  // namespace

@@ -15,10 +15,6 @@
 #include <string>
 #include <vector>
 
-#if __has_include("scenes/BuildOrder.h") && __has_include("bots/GenericBot.h")
-#define HOMESTEAD_SOAK_HAS_GAMES 1
-#endif
-
 #if defined(__SANITIZE_ADDRESS__)
 #define HOMESTEAD_SOAK_UNDER_ASAN 1
 #elif defined(__has_feature)
@@ -27,7 +23,6 @@
 #endif
 #endif
 
-#ifdef HOMESTEAD_SOAK_HAS_GAMES
 namespace {
 
 // The autoplay run goes from one game to the next by build index, so starting at WoodCut it
@@ -234,4 +229,3 @@ TEST(Soak, FourHundredLevelsWithoutMemoryGrowth) {
     plan.wallSeconds = 570.0;
     Soak(plan);
 }
-#endif

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableCase.h"
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -102,14 +104,11 @@ TEST_P(WoodCutFairFailTest, NoFailTriggerIsTouchedWithinPointSevenSecondsOfACut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WoodCutFairFailTest, ::testing::Values(1u, 2u, 3u, 4u, 6u, 10u, 14u, 19u),
-                         [](const ::testing::TestParamInfo<std::uint64_t>& info) {
-                             return "seed" + std::to_string(info.param);
-                         });
+                         SeedNames());
 
 // Whatever power the save holds, the level can be won. A strong cutter's bar runs past the int
 // range; a power under 2 cannot fell a tree and starts again from 40, said once.
-struct StoredPowerCase {
-    const char* name;
+struct StoredPowerCase : TableCase {
     float stored;
     bool startsAgain;
 };
@@ -133,12 +132,12 @@ TEST_P(WoodCutStoredPowerTest, TheBotWinsALevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Powers, WoodCutStoredPowerTest,
-                         ::testing::Values(StoredPowerCase{"half", 0.5f, true}, StoredPowerCase{"one", 1.0f, true},
-                                           StoredPowerCase{"one_and_a_half", 1.5f, true},
-                                           StoredPowerCase{"past_the_int_range", 2.5e9f, false},
-                                           StoredPowerCase{"a_million_millions", 1e12f, false},
-                                           StoredPowerCase{"near_the_float_limit", 3.4e38f, false}),
-                         [](const ::testing::TestParamInfo<StoredPowerCase>& info) { return info.param.name; });
+                         ::testing::Values(StoredPowerCase{{"half"}, 0.5f, true}, StoredPowerCase{{"one"}, 1.0f, true},
+                                           StoredPowerCase{{"one and a half"}, 1.5f, true},
+                                           StoredPowerCase{{"past the int range"}, 2.5e9f, false},
+                                           StoredPowerCase{{"a million millions"}, 1e12f, false},
+                                           StoredPowerCase{{"near the float limit"}, 3.4e38f, false}),
+                         CaseNames());
 
 TEST(WoodCutLevelTest, TheUpgradeButtonsRaiseAndShowTheValues) {
     LogSinks::SetStderr(false);

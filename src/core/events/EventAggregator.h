@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TypeNames.h"
+#include "platform/log/TypeNames.h"
 #include "core/events/IEventBase.h"
 #include "core/events/IEventSubscriber.h"
 #include "core/events/ListenerTable.h"

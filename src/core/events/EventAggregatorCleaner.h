@@ -9,5 +9,4 @@ public:
     // Before the registry (-1000) and every game component.
     int ExecutionOrder() const override { return -2000; }
     void OnEnable() override;
-    std::string TypeName() const override { return "EventAggregatorCleaner"; }
 };

@@ -19,7 +19,6 @@ public:
     void DelayedReturnToPool(float delay);
 
     bool IsParked() const { return parked; }
-    std::string TypeName() const override { return "PooledObject"; }
 
 private:
     friend class ObjectPool;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TypeNames.h"
+#include "platform/log/TypeNames.h"
 #include "core/services/IService.h"
 #include "core/services/InvalidOperationError.h"
 #include "core/services/Singleton.h"
@@ -20,7 +20,6 @@ public:
     // After the bus reset (-2000), before every game component.
     int ExecutionOrder() const override { return -1000; }
     void Awake() override;
-    std::string TypeName() const override { return "ServiceLocator"; }
 
     // A second service under a name in use is refused with an error line; the first stays.
     template <class T>

@@ -8,5 +8,4 @@
 class AdNetworkPump : public Component {
 public:
     void Update() override;
-    std::string TypeName() const override { return "AdNetworkPump"; }
 };

@@ -29,7 +29,6 @@ public:
     void Close();
 
     bool closeButtonShown() const;
-    std::string TypeName() const override { return "AdPanel"; }
 
 private:
     std::weak_ptr<InterstitialAd> ad;

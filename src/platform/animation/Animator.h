@@ -68,7 +68,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    std::string TypeName() const override { return "Animator"; }
 
     // Called by the scene's AnimationSystem once a frame with the game clock.
     void Advance(double now);

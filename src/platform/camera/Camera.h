@@ -27,6 +27,4 @@ public:
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // Screen pixels and z = distance in front of the camera to a world point.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
-
-    std::string TypeName() const override { return "Camera"; }
 };

@@ -18,5 +18,4 @@ public:
     bool ShapeIs(const LocalShape& s) const override {
         return s.kind == ShapeKind::Box && SameBits(s.center, center) && SameBits(s.size, size);
     }
-    std::string TypeName() const override { return "BoxCollider"; }
 };

@@ -24,5 +24,4 @@ public:
         return s.kind == ShapeKind::Capsule && SameBits(s.center, center) && SameBits(s.radius, radius) &&
                SameBits(s.height, height) && s.direction == direction;
     }
-    std::string TypeName() const override { return "CapsuleCollider"; }
 };

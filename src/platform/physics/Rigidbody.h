@@ -110,7 +110,6 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
-    std::string TypeName() const override { return "Rigidbody"; }
 
 private:
     friend struct PhysicsWorld::Impl;

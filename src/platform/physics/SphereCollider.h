@@ -18,5 +18,4 @@ public:
     bool ShapeIs(const LocalShape& s) const override {
         return s.kind == ShapeKind::Sphere && SameBits(s.center, center) && SameBits(s.radius, radius);
     }
-    std::string TypeName() const override { return "SphereCollider"; }
 };

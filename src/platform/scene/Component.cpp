@@ -1,12 +1,11 @@
 #include "platform/scene/Component.h"
 
 #include "platform/log/Debug.h"
+#include "platform/log/TypeNames.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-#include <cxxabi.h>
-#include <memory>
 #include <typeinfo>
 
 Component::~Component() = default;
@@ -56,12 +55,4 @@ void Component::StopAllRoutines() {
     }
 }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                      std::free);
-    std::string full = (status == 0 && demangled) ? demangled.get() : mangled;
-    const auto pos = full.rfind("::");
-    return pos == std::string::npos ? full : full.substr(pos + 2);
-}
+std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }

@@ -64,7 +64,8 @@ public:
     template <typename T> T* GetComponentInParent() const;
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-    // Short type name used in diagnostics ("UIManager"); derived classes may override.
+    // Short type name used in diagnostics ("UIManager"): the class's own name, namespaces left
+    // out. Override it only for a name that differs from the class's.
     virtual std::string TypeName() const;
 
 private:

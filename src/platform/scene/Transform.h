@@ -66,8 +66,6 @@ public:
     // child joins or leaves. A body's parts have not moved in it while this stays.
     std::uint64_t versionBelow() const { return belowVersion; }
 
-    std::string TypeName() const override { return "Transform"; }
-
 private:
     void Touch() {
         changeVersion = ++lastVersion;

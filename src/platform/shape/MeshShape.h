@@ -18,6 +18,4 @@ public:
     Color color = Color::white();
     Vector3 size = Vector3::one();   // local size of the primitive before the object's scale
     Vector3 center = Vector3::zero();
-
-    std::string TypeName() const override { return "MeshShape"; }
 };

@@ -2,6 +2,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
+#include "TableCase.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +78,32 @@ TEST_F(FrameLoopTest, AStallIsClampedToAQuarterSecondOfGameTime) {
     EXPECT_NEAR(Time::realtimeAsDouble(), 5.0, 1e-9);
 }
 
-struct WaitCase {
-    const char* kind;
+namespace {
+// 0.1f is a hair above a tenth (0.10000000149); the scheduler's slack must still let such a wait
+// end on the sixth frame at 60 frames a second, or a tenth-second rhythm runs slow.
+class TenthTicker : public Component {
+public:
+    int ticks = 0;
+    Routine Tick() {
+        while (true) {
+            co_await WaitForSeconds{0.1f};
+            ++ticks;
+        }
+    }
+    void Start() override { StartRoutine(Tick()); }
+};
+}  // namespace
+
+TEST_F(FrameLoopTest, ATenthOfASecondWaitTicksAHundredTimesInTenSeconds) {
+    engine.AddScene("T", [](Scene& s) { s.CreateGameObject("t").AddComponent<TenthTicker>(); });
+    engine.LoadSceneNow("T");
+    engine.Step();  // the routine starts on the first frame
+    auto* ticker = engine.scene().FindObjectOfType<TenthTicker>();
+    engine.StepFrames(600);
+    EXPECT_EQ(ticker->ticks, 100);
+}
+
+struct WaitCase : TableCase {
     std::vector<std::string> expected;
 };
 
@@ -90,7 +115,7 @@ TEST_P(RoutineWaits, ResumeWhenTheyShould) {
     engine.AddScene("T", [&](Scene& s) {
         auto& w = s.CreateGameObject("w").AddComponent<Waiter>();
         w.out = &t;
-        w.kind = wc.kind;
+        w.kind = wc.what;
     });
     engine.LoadSceneNow("T");
     engine.StepFrames(33);
@@ -105,7 +130,7 @@ TEST_P(RoutineWaits, ResumeWhenTheyShould) {
     for (const auto& e : got) {
         routineOnly.push_back(e);
     }
-    EXPECT_EQ(routineOnly, wc.expected) << wc.kind;
+    EXPECT_EQ(routineOnly, wc.expected) << wc.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"real", {"start@1", "update@1", "resumed@31"}},
                       WaitCase{"fixed", {"start@1", "update@1", "dt=0.020000", "resumed@2"}},
                       WaitCase{"eof", {"start@1", "update@1", "resumed@1"}}),
-    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.kind); });
+    CaseNames());
 
 namespace {
 class Blinker : public Component {

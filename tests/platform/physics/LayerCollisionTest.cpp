@@ -4,8 +4,7 @@
 #include "platform/physics/Physics.h"
 
 namespace {
-struct LayerCase {
-    const char* name;
+struct LayerCase : TableCase {
     bool ignore;
     bool restsOnGround;
 };
@@ -46,4 +45,4 @@ TEST_P(LayerCollisionTest, IgnoredLayersPassThroughButQueriesStillSeeBoth) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayerCollisionTest,
                          ::testing::Values(LayerCase{"collide", false, true}, LayerCase{"ignored", true, false}),
-                         [](const ::testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
+                         CaseNames());

@@ -9,22 +9,13 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Scene.h"
+#include "TableCase.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-// A table case's text as a test name: spaces become underscores.
-inline std::string CaseName(std::string what) {
-    for (char& ch : what) {
-        if (ch == ' ') {
-            ch = '_';
-        }
-    }
-    return what;
-}
 
 struct Journal {
     std::vector<std::string> lines;

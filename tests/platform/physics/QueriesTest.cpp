@@ -29,8 +29,7 @@ void BuildRow(Scene& s) {
     far.AddComponent<BoxCollider>().size = {2.0f, 2.0f, 2.0f};
 }
 
-struct RayCase {
-    const char* what;
+struct RayCase : TableCase {
     float maxDistance;
     int mask;
     QueryTriggerInteraction triggers;
@@ -78,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"Ignore Raycast reached when in the mask", 100.0f, NotGround, Ignore, "hidden", 14.5f},
                       RayCase{"only Ignore Raycast", 100.0f, Physics::IgnoreRaycastLayer, Use, "hidden", 14.5f},
                       RayCase{"no distance limit", Physics::Infinity, LayerMask::GetMask({"Wool"}), Use, "far", 19.0f},
-                      RayCase{"empty mask", 100.0f, 0, Use, "", 0.0f}));
+                      RayCase{"empty mask", 100.0f, 0, Use, "", 0.0f}),
+    CaseNames());
 
 TEST_F(PhysicsTest, GlobalTriggerSettingDecidesForUseGlobal) {
     Load(BuildRow);

@@ -9,7 +9,7 @@
 namespace {
 constexpr float Step = 0.02f;
 
-struct ForceCase {
+struct ForceCase : TableCase {
     ForceMode mode;
     float mass;
     float expectedVz;  // after one step of a push of 8 along z, gravity off
@@ -36,13 +36,14 @@ TEST_P(ForceModeTest, OneStepGivesTheVelocityOfTheMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
-                         ::testing::Values(ForceCase{ForceMode::Impulse, 1.0f, 8.0f},
-                                           ForceCase{ForceMode::Impulse, 4.0f, 2.0f},
-                                           ForceCase{ForceMode::VelocityChange, 1.0f, 8.0f},
-                                           ForceCase{ForceMode::VelocityChange, 4.0f, 8.0f},
-                                           ForceCase{ForceMode::Force, 1.0f, 8.0f * Step},
-                                           ForceCase{ForceMode::Force, 4.0f, 2.0f * Step},
-                                           ForceCase{ForceMode::Acceleration, 4.0f, 8.0f * Step}));
+                         ::testing::Values(ForceCase{"impulse on 1 kg", ForceMode::Impulse, 1.0f, 8.0f},
+                                           ForceCase{"impulse on 4 kg", ForceMode::Impulse, 4.0f, 2.0f},
+                                           ForceCase{"velocity change on 1 kg", ForceMode::VelocityChange, 1.0f, 8.0f},
+                                           ForceCase{"velocity change on 4 kg", ForceMode::VelocityChange, 4.0f, 8.0f},
+                                           ForceCase{"force on 1 kg", ForceMode::Force, 1.0f, 8.0f * Step},
+                                           ForceCase{"force on 4 kg", ForceMode::Force, 4.0f, 2.0f * Step},
+                                           ForceCase{"acceleration on 4 kg", ForceMode::Acceleration, 4.0f, 8.0f * Step}),
+                         CaseNames());
 
 TEST_F(PhysicsTest, GravityPullsAndDragSlows) {
     Load([&](Scene& s) {

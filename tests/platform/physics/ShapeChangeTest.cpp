@@ -9,8 +9,7 @@
 #include <string>
 
 namespace {
-struct ShapeChange {
-    const char* what;
+struct ShapeChange : TableCase {
     Collider& (*add)(GameObject&);
     void (*change)(GameObject&);
     float probeX;  // a ray straight down at this x meets the collider only after the change

@@ -54,8 +54,7 @@ TEST_F(SleeperTest, ASleepingBodyHitByAFallingOneIsKnockedAway) {
 }
 
 // Every way of moving a sleeping body moves it with its own mass.
-struct WakeCase {
-    const char* what;
+struct WakeCase : TableCase {
     void (*wake)(Rigidbody&, Transform&);
     Vector3 expectedVelocity;  // right after the call, before any step
 };
@@ -90,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                      b.SetPosition({0.0f, 3.0f, 0.0f});
                  },
                  {0.0f, 0.0f, 0.0f}}),
-    [](const ::testing::TestParamInfo<WakeCase>& info) { return CaseName(info.param.what); });
+    CaseNames());
 
 TEST_F(SleeperTest, ASleepingBodyReadsAsAsleepWithoutWaking) {
     Rigidbody& body = SettledBall();
@@ -173,8 +172,7 @@ TEST_F(SleeperTest, QueriesFindAQuietSleeperWhereItLies) {
 
 // A sleeper that nobody listens to is out of the simulation: whatever moves towards it must
 // still wake it in time, a kinematic body as well as a falling one, and a slow one too.
-struct PushCase {
-    const char* what;
+struct PushCase : TableCase {
     float startX;    // of the pusher, a box of 1 m; the sleeper is a ball of 1 m at x = 0
     float stepMove;  // per 0.02 s step
     int steps;
@@ -203,7 +201,7 @@ TEST_P(PushTest, AKinematicBodySweptIntoASleeperPushesItAway) {
 INSTANTIATE_TEST_SUITE_P(Cases, PushTest,
                          ::testing::Values(PushCase{"fast", -2.0f, 0.04f, 50, 0.9f},   // 2 m/s to x = 0
                                            PushCase{"slow", -1.3f, 0.0015f, 300, 0.05f}),  // 7.5 cm/s, 45 cm
-                         [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.what); });
+                         CaseNames());
 
 // A trigger carried onto a quiet sleeper (a static one, moved by its transform) still meets it.
 TEST_F(SleeperTest, ATriggerMovedOntoASleeperReportsIt) {
@@ -221,8 +219,7 @@ TEST_F(SleeperTest, ATriggerMovedOntoASleeperReportsIt) {
     EXPECT_EQ(journal.Count("zone trigger sleeper"), 1) << "once";
 }
 
-struct GroundGoneCase {
-    const char* what;
+struct GroundGoneCase : TableCase {
     void (*take)(GameObject& ground);
 };
 
@@ -244,4 +241,4 @@ INSTANTIATE_TEST_SUITE_P(
         GroundGoneCase{"moved away", [](GameObject& g) { g.transform().SetPosition({0.0f, -0.5f, 100.0f}); }},
         GroundGoneCase{"lowered", [](GameObject& g) { g.transform().SetPosition({0.0f, -3.0f, 0.0f}); }},
         GroundGoneCase{"destroyed", [](GameObject& g) { g.scene().Destroy(g); }}),
-    [](const ::testing::TestParamInfo<GroundGoneCase>& info) { return CaseName(info.param.what); });
+    CaseNames());

@@ -19,6 +19,7 @@
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefsJson.h"
 #include "platform/prefs/PrefsTestFolder.h"
+#include "TableCase.h"
 
 namespace {
 std::unique_ptr<PrefsStore> OpenOrFail(const std::string& path) {
@@ -316,8 +317,7 @@ TEST_F(PrefsStoreTest, TheLockOfAKilledProcessDoesNotBlock) {
 
 // The disk refusing writes: the game keeps going on the values in memory, the log gets one
 // error per run of failures, and the file on disk stays whole.
-struct WriteFailureCase {
-    const char* name;
+struct WriteFailureCase : TableCase {
     std::function<void(const std::string& dir, const std::string& path)> breakIt;
     std::function<void(const std::string& dir, const std::string& path)> fixIt;
     bool fileStaysInPlace;
@@ -406,10 +406,4 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFailureCase{"folder in place of the temp file",
                          [](const std::string&, const std::string& p) { MakeFolderWithAFile(p + ".tmp"); },
                          [](const std::string&, const std::string& p) { std::filesystem::remove_all(p + ".tmp"); }, true}),
-    [](const ::testing::TestParamInfo<WriteFailureCase>& info) {
-        std::string name;
-        for (const char* c = info.param.name; *c != '\0'; ++c) {
-            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        }
-        return name;
-    });
+    CaseNames());

@@ -1,8 +1,10 @@
-#include "core/TypeNames.h"
+#include "platform/log/TypeNames.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 std::string DemangledTypeName(const std::type_info& type) {
     int status = 0;
@@ -27,4 +29,17 @@ std::string StripNamespaces(std::string_view fullName) {
         }
     }
     return std::string(fullName.substr(start));
+}
+
+const std::string& ShortTypeName(const std::type_info& type) {
+    // Keyed by the type_info's address, which compares no names: a type that had two would only
+    // be worked out twice. Diagnostics of every published event ask, so the lookup stays cheap.
+    static std::mutex guard;
+    static std::unordered_map<const std::type_info*, std::string> names;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = names.find(&type);
+    if (found == names.end()) {
+        found = names.emplace(&type, StripNamespaces(DemangledTypeName(type))).first;
+    }
+    return found->second;
 }

@@ -1,15 +1,15 @@
-// The game in a window: SDL2 events in, OpenGL frames out, the engine on the wall clock.
+// The game in a window: device events in, frames out, the engine on the wall clock.
 
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
 #include "platform/scene/Scene.h"
+#include "render/DeviceEvents.h"
 #include "render/DeviceInput.h"
 #include "render/GameWindow.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
-
-#include <SDL2/SDL.h>
+#include "render/WallClock.h"
 
 #include <cstdio>
 #include <iostream>
@@ -34,13 +34,7 @@ void DrawTo(GameWindow& window, Renderer& renderer, const Engine& engine) {
 // to close.
 bool PumpEvents(DeviceInputTranslator& translator, Engine& engine, bool wait, bool forward = true) {
     WindowCommands commands;
-    SDL_Event event;
-    if (wait && SDL_WaitEventTimeout(&event, 100) != 0) {
-        translator.Translate(event, commands);
-    }
-    while (SDL_PollEvent(&event) != 0) {
-        translator.Translate(event, commands);
-    }
+    ReadDeviceEvents(translator, commands, wait);
     if (!forward) {
         return commands.quit;
     }
@@ -85,8 +79,8 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
 int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOptions& options,
          DeviceInputTranslator& translator) {
     RunSession session(engine, options, std::cout);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const WallClock clock;
+    double last = clock.Seconds();
     bool wasPaused = false;
     while (true) {
         const bool paused = translator.paused();
@@ -100,12 +94,12 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
             window.Swap();
             continue;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
+        const double now = clock.Seconds();
         if (wasPaused) {
             last = now;  // the time away is not game time
             wasPaused = false;
         }
-        const double dt = static_cast<double>(now - last) / ticksPerSecond;
+        const double dt = now - last;
         last = now;
         engine.Frame(dt, dt);
         if (session.Finished()) {
@@ -114,9 +108,9 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         DrawTo(window, renderer, engine);
         window.Swap();
         if (!window.vsync()) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            const double spent = clock.Seconds() - now;
             if (spent < ShortestFrame) {
-                SDL_Delay(static_cast<Uint32>((ShortestFrame - spent) * 1000.0));
+                WallClock::Sleep(ShortestFrame - spent);
             }
         }
     }
