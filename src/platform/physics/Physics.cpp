@@ -5,19 +5,12 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
 namespace {
 Vector3& GravitySetting() {
     static Vector3 g{0.0f, -9.81f, 0.0f};
     return g;
 }
-std::array<std::uint32_t, 32>& IgnoredLayers() {
-    static std::array<std::uint32_t, 32> matrix{};
-    return matrix;
-}
-
 bool& HitTriggersSetting() {
     static bool on = true;
     return on;
@@ -41,28 +34,6 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 namespace Physics {
 Vector3 gravity() { return GravitySetting(); }
 
-void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        return;
-    }
-    auto& m = IgnoredLayers();
-    const std::uint32_t bit1 = 1u << layer1;
-    const std::uint32_t bit2 = 1u << layer2;
-    m[static_cast<size_t>(layer1)] = ignore ? (m[static_cast<size_t>(layer1)] | bit2) : (m[static_cast<size_t>(layer1)] & ~bit2);
-    m[static_cast<size_t>(layer2)] = ignore ? (m[static_cast<size_t>(layer2)] | bit1) : (m[static_cast<size_t>(layer2)] & ~bit1);
-}
-
-bool GetIgnoreLayerCollision(int layer1, int layer2) {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        return false;
-    }
-    return (IgnoredLayers()[static_cast<size_t>(layer1)] & (1u << layer2)) != 0;
-}
-
-std::uint32_t IgnoredLayersOf(int layer) {
-    return layer < 0 || layer > 31 ? 0u : IgnoredLayers()[static_cast<size_t>(layer)];
-}
-
 void SetGravity(const Vector3& value) {
     GravitySetting() = value;
     if (Engine::HasCurrent() && Engine::Current().HasScene()) {
@@ -70,7 +41,7 @@ void SetGravity(const Vector3& value) {
         w.world.setGravity(ToBt(value));
         for (auto& b : w.bodies) {
             if (b->body) {
-                w.SetGravityOnBody(*b);
+                SetGravityOn(*b, w.world);
             }
         }
     }

@@ -46,7 +46,7 @@ void PhysicsWorld::Step(float dt) {
     }
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
-    w.ParkSleepers(dt);
+    w.sleepers.AfterStep(dt, w.touching);
     w.GatherEvents();
     w.DeliverEvents();
 }
@@ -80,6 +80,14 @@ void PhysicsWorld::ProcessPointer(const InputState& input) {
 }
 
 void PhysicsWorld::SyncTransforms() { pimpl->Sync(false); }
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    pimpl->layers.Ignore(layer1, layer2, ignore);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    return pimpl->layers.Ignores(layer1, layer2);
+}
 
 int PhysicsWorld::ColliderCount() const { return static_cast<int>(pimpl->colliders.size()); }
 

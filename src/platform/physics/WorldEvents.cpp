@@ -41,20 +41,10 @@ void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
     touching.erase(std::remove_if(touching.begin(), touching.end(),
                                   [serial](const PairState& p) { return KeyHas(p.key, serial); }),
                    touching.end());
-    // A deep body resting on a collider that leaves wakes, and forgets that pair.
-    for (auto& b : bodies) {
-        auto& frozen = b->frozen;
-        const auto gone = std::remove_if(frozen.begin(), frozen.end(),
-                                         [serial](const BodyEntry::FrozenPair& f) { return KeyHas(f.key, serial); });
-        if (gone != frozen.end()) {
-            frozen.erase(gone, frozen.end());
-            frozenKeysStale = true;
-            WakeBody(*b);
-        }
-    }
+    sleepers.EndPairsOf(serial);
 }
 
-std::uint64_t PhysicsWorld::Impl::PairKeyOf(const Collider& a, const Collider& b) {
+std::uint64_t PairKeyOf(const Collider& a, const Collider& b) {
     return a.serial() < b.serial() ? PairKey(a.serial(), b.serial()) : PairKey(b.serial(), a.serial());
 }
 
@@ -89,9 +79,7 @@ bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Part
     return true;
 }
 
-bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const {
-    return std::binary_search(touching.begin(), touching.end(), PairState{key});
-}
+bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const { return Contains(touching, key); }
 
 void PhysicsWorld::Impl::GatherEvents() {
     rawPoints.clear();
@@ -178,11 +166,11 @@ void PhysicsWorld::Impl::GatherEvents() {
     }
     // Pairs ended by a removal during delivery come out of the new set, which is why it is in
     // place before any handler runs.
-    // The pairs of deep sleepers go on touching; they are kept sorted apart and merged in.
+    // The resting pairs of deep sleepers go on touching; they are kept sorted apart and merged in.
     std::sort(nextTouching.begin(), nextTouching.end());
-    RefreshFrozenKeys();
+    const std::vector<PairState>& resting = sleepers.RestingKeys();
     touching.clear();
-    std::merge(nextTouching.begin(), nextTouching.end(), frozenKeys.begin(), frozenKeys.end(), std::back_inserter(touching));
+    std::merge(nextTouching.begin(), nextTouching.end(), resting.begin(), resting.end(), std::back_inserter(touching));
 }
 
 void PhysicsWorld::Impl::DeliverEvents() {

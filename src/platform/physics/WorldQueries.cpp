@@ -133,18 +133,6 @@ RaycastHit MakeHit(Collider& c, const Vector3& origin, const Vector3& direction,
 }
 }  // namespace
 
-void PhysicsWorld::Impl::DeepOnRay(const Vector3& origin, const Vector3& direction, float length,
-                                   btBroadphaseRayCallback& ray) {
-    if (deepTree.m_root == nullptr) {
-        return;
-    }
-    DeepCollector deep;
-    deep.out = &candidates;
-    const btVector3 none(0.0f, 0.0f, 0.0f);
-    deepTree.rayTestInternal(deepTree.m_root, ToBt(origin), ToBt(origin + direction * length), ray.m_rayDirectionInverse,
-                             ray.m_signs, ray.m_lambda_max, none, none, deepStack, deep);
-}
-
 bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance,
                                         int layerMask, bool hitTriggers, RaycastHit& hit) {
     const float length = std::min(maxDistance, LongestRay);
@@ -155,7 +143,7 @@ bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& di
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
-    DeepOnRay(origin, direction, length, collector);
+    sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
     Collider* best = nullptr;
     RayShapeHit bestHit;
     const auto narrow = RayNarrow(origin, direction, length);
@@ -190,7 +178,7 @@ void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& dire
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
-    DeepOnRay(origin, direction, length, collector);
+    sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
     const auto narrow = RayNarrow(origin, direction, length);
     for (const Participant* p : candidates) {
         ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {
@@ -218,10 +206,8 @@ void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerM
     collector.out = &candidates;
     const btVector3 r(radius, radius, radius);
     broadphase.aabbTest(ToBt(centre) - r, ToBt(centre) + r, collector);
-    if (deepTree.m_root != nullptr) {
-        DeepCollector deep;
-        deep.out = &candidates;
-        deepTree.collideTVNoStackAlloc(deepTree.m_root, btDbvtVolume::FromCR(ToBt(centre), radius), deepStack, deep);
+    if (sleepers.AnyInTree()) {
+        sleepers.CollectInBox(btDbvtVolume::FromCR(ToBt(centre), radius), candidates);
     }
     const auto narrow = SphereNarrow(centre, radius);
     for (const Participant* p : candidates) {
