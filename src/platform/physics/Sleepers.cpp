@@ -198,9 +198,11 @@ void Sleepers::WakeWithin(btDbvtVolume box, int layer) {
 // --- the end of a step
 
 void Sleepers::AfterStep(float dt, const std::vector<PairState>& touching) {
+    // Waking changes no manifold, so the list is read once.
     const int n = dispatcher.getNumManifolds();
+    btPersistentManifold* const* const manifolds = n > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
     for (int i = 0; i < n; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = manifolds[i];
         if (m->getNumContacts() == 0) {
             continue;
         }

@@ -19,21 +19,22 @@ struct BodyEntry;
 struct ColliderEntry;
 struct Participant;
 
-// Where a dynamic body is in its sleep. Kinematic and empty bodies are always Awake.
-enum class SleepState {
+// Where a dynamic body is in its sleep. Kinematic and empty bodies are always Awake. (The two
+// states at mass 0 come last, so telling them is one comparison in the step's hot loops.)
+enum class SleepState : std::uint8_t {
     // In Bullet's world with its mass. Bullet may already have put it to sleep in the last step;
     // the end of that step holds it.
-    Awake,
+    Awake = 0,
+    // Woken while deep: its mass is back, but it stays out of the world until the next sync puts
+    // it back; its resting pairs count until then, so nothing it touched sees the pair end.
+    Rejoining = 1,
     // Asleep in Bullet's world, held there as a fixed body (mass 0): the step spends nothing on
     // it, and a body landing on it meets it as fixed for one step, then wakes it.
-    Held,
+    Held = 2,
     // Asleep out of Bullet's world: a held body of one collider that nobody listens to, resting
     // only on static colliders nobody listens to. Its box is in the sleepers' tree, so queries
     // find it and moving bodies wake it; the pairs it rests in go on counting as touching.
-    Deep,
-    // Woken while deep: its mass is back, but it stays out of the world until the next sync puts
-    // it back; its resting pairs count until then, so nothing it touched sees the pair end.
-    Rejoining,
+    Deep = 3,
 };
 
 // A touching pair kept while its body is deep, with the static collider on the other side.
@@ -47,7 +48,7 @@ class BodySleep {
 public:
     SleepState state() const { return current; }
     // Held at mass 0 (held, or deep).
-    bool Fixed() const { return current == SleepState::Held || current == SleepState::Deep; }
+    bool Fixed() const { return current >= SleepState::Held; }
     // Its box is in the sleepers' tree instead of Bullet's broadphase (deep, or rejoining).
     bool InTree() const { return leaf != nullptr; }
 
