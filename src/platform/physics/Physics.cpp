@@ -4,7 +4,6 @@
 #include "platform/physics/WorldInternals.h"
 #include "platform/scene/Scene.h"
 
-#include <algorithm>
 
 namespace {
 Vector3& GravitySetting() {
@@ -57,7 +56,7 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
         return false;
     }
     PhysicsWorld::Impl* w = QueryWorld();
-    return w != nullptr && w->RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
+    return w != nullptr && w->queries.RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
@@ -77,7 +76,7 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerM
         return out;
     }
     if (PhysicsWorld::Impl* w = QueryWorld()) {
-        w->RaycastEvery(ray.origin, dir, maxDistance, layerMask, HitsTriggers(triggers), out);
+        w->queries.RaycastEvery(ray.origin, dir, maxDistance, layerMask, HitsTriggers(triggers), out);
     }
     return out;
 }
@@ -86,7 +85,7 @@ std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int la
                                      QueryTriggerInteraction triggers) {
     std::vector<Collider*> out;
     if (PhysicsWorld::Impl* w = QueryWorld()) {
-        w->Overlap(centre, radius, layerMask, HitsTriggers(triggers), out);
+        w->queries.Overlap(centre, radius, layerMask, HitsTriggers(triggers), out);
     }
     return out;
 }
@@ -97,9 +96,6 @@ int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collide
     if (w == nullptr) {
         return 0;
     }
-    w->Overlap(centre, radius, layerMask, HitsTriggers(triggers), w->overlapScratch);
-    const size_t n = std::min(results.size(), w->overlapScratch.size());
-    std::copy_n(w->overlapScratch.begin(), n, results.begin());
-    return static_cast<int>(n);
+    return w->queries.OverlapInto(centre, radius, layerMask, HitsTriggers(triggers), results);
 }
 }  // namespace Physics

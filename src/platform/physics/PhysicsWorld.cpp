@@ -46,9 +46,9 @@ void PhysicsWorld::Step(float dt) {
     }
     w.world.stepSimulation(dt, 0, dt);
     w.WriteBack();
-    w.sleepers.AfterStep(dt, w.touching);
-    w.GatherEvents();
-    w.DeliverEvents();
+    w.sleepers.AfterStep(dt, w.contacts.Touching());
+    w.contacts.Gather();
+    w.contacts.Deliver();
 }
 
 void PhysicsWorld::ProcessPointer(const InputState& input) {
@@ -73,7 +73,7 @@ void PhysicsWorld::ProcessPointer(const InputState& input) {
     w.Sync(false);
     const Ray ray = cam->ScreenPointToRay(input.pointerPosition);
     RaycastHit hit;
-    if (w.RaycastNearest(ray.origin, ray.direction, cam->farClipPlane, Physics::DefaultRaycastLayers, true, hit)) {
+    if (w.queries.RaycastNearest(ray.origin, ray.direction, cam->farClipPlane, Physics::DefaultRaycastLayers, true, hit)) {
         w.pressed = Ref<Collider>(hit.collider);
         SendMouse(*hit.collider, MouseEvent::Down);
     }

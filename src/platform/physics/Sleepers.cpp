@@ -38,7 +38,7 @@ int LayerOf(const Participant& p) {
     return layer >= 0 && layer < 32 ? layer : 0;
 }
 
-bool Heard(const Collider& c) { return PhysicsWorld::Impl::Listens(c); }
+bool Heard(const Collider& c) { return ContactEvents::Listens(c); }
 
 // How near a moving body's box (beyond its move in a step), or a placed collider's, must come to a
 // deep one's to wake it.
@@ -51,7 +51,7 @@ struct TreeCollector : btDbvt::ICollide {
 };
 }  // namespace
 
-Sleepers::Sleepers(GameDynamicsWorld& world_, btCollisionDispatcher& dispatcher_, btBroadphaseInterface& broadphase_,
+Sleepers::Sleepers(GameDynamicsWorld& world_, btCollisionDispatcher& dispatcher_, btDbvtBroadphase& broadphase_,
                    const LayerMatrix& layers_, const Bodies& bodies_)
     : world(world_), dispatcher(dispatcher_), broadphase(broadphase_), layers(layers_), bodies(bodies_) {}
 

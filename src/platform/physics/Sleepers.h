@@ -68,7 +68,7 @@ public:
     using Bodies = std::vector<std::unique_ptr<BodyEntry>>;
     using Stack = btAlignedObjectArray<const btDbvtNode*>;
 
-    Sleepers(GameDynamicsWorld& world, btCollisionDispatcher& dispatcher, btBroadphaseInterface& broadphase,
+    Sleepers(GameDynamicsWorld& world, btCollisionDispatcher& dispatcher, btDbvtBroadphase& broadphase,
              const LayerMatrix& layers, const Bodies& bodies);
 
     // --- a body's own record
@@ -135,7 +135,7 @@ private:
 
     GameDynamicsWorld& world;
     btCollisionDispatcher& dispatcher;
-    btBroadphaseInterface& broadphase;
+    btDbvtBroadphase& broadphase;
     const LayerMatrix& layers;
     const Bodies& bodies;
 

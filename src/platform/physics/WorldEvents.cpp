@@ -1,5 +1,7 @@
 // Trigger and contact events: which collider pairs touch after a step, compared with the step before.
 
+#include "platform/physics/WorldEvents.h"
+
 #include "platform/loop/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,7 +24,7 @@ bool AnyListens(GameObject* const (&receivers)[2]) {
 }
 }  // namespace
 
-void PhysicsWorld::Impl::ReceiversOf(const Collider& c, GameObject* (&receivers)[2]) {
+void ContactEvents::ReceiversOf(const Collider& c, GameObject* (&receivers)[2]) {
     receivers[0] = &c.gameObject();
     receivers[1] = nullptr;
     if (const BodyEntry* own = c.entry != nullptr ? c.entry->body : nullptr;
@@ -31,13 +33,13 @@ void PhysicsWorld::Impl::ReceiversOf(const Collider& c, GameObject* (&receivers)
     }
 }
 
-bool PhysicsWorld::Impl::Listens(const Collider& c) {
+bool ContactEvents::Listens(const Collider& c) {
     GameObject* receivers[2];
     ReceiversOf(c, receivers);
     return AnyListens(receivers);
 }
 
-void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
+void ContactEvents::EndPairsOf(std::uint32_t serial) {
     touching.erase(std::remove_if(touching.begin(), touching.end(),
                                   [serial](const PairState& p) { return KeyHas(p.key, serial); }),
                    touching.end());
@@ -48,7 +50,7 @@ std::uint64_t PairKeyOf(const Collider& a, const Collider& b) {
     return a.serial() < b.serial() ? PairKey(a.serial(), b.serial()) : PairKey(b.serial(), a.serial());
 }
 
-bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1) {
+bool ContactEvents::GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1) {
     // Only a pair of single colliders has one collider pair for all its points.
     const auto single = [](const Participant& p) { return p.collider != nullptr || (p.body != nullptr && !p.body->compound); };
     if (!single(p0) || !single(p1)) {
@@ -79,9 +81,7 @@ bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Part
     return true;
 }
 
-bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const { return Contains(touching, key); }
-
-void PhysicsWorld::Impl::GatherEvents() {
+void ContactEvents::Gather() {
     rawPoints.clear();
     nextTouching.clear();
     const int manifolds = dispatcher.getNumManifolds();
@@ -173,7 +173,7 @@ void PhysicsWorld::Impl::GatherEvents() {
     std::merge(nextTouching.begin(), nextTouching.end(), resting.begin(), resting.end(), std::back_inserter(touching));
 }
 
-void PhysicsWorld::Impl::DeliverEvents() {
+void ContactEvents::Deliver() {
     for (size_t i = 0; i < events.size(); ++i) {
         const PendingEvent ev = events[i];
         const auto paired = [&ev] {

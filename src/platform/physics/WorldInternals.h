@@ -9,6 +9,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeGeometry.h"
 #include "platform/physics/Sleepers.h"
+#include "platform/physics/WorldEvents.h"
+#include "platform/physics/WorldQueries.h"
 #include "platform/physics/WorldPose.h"
 #include "platform/scene/Object.h"
 
@@ -80,13 +82,6 @@ struct ColliderEntry {
     std::uint64_t innerStamp = 0;
     Vector3 partScale;
     std::uint64_t partChain = 0;  // the body's chain of parents
-};
-
-// Kept between queries so narrowing a compound to the parts a query reaches allocates nothing.
-struct PartScratch {
-    using Stack = btAlignedObjectArray<const btDbvtNode*>;
-    std::vector<int> parts;
-    Stack stack;
 };
 
 // A rigid body in the world.
@@ -220,56 +215,9 @@ struct PhysicsWorld::Impl {
     void SyncForQuery();
     void WriteBack();
 
-    // --- contacts and triggers (WorldEvents.cpp)
-    struct RawPoint {
-        std::uint64_t key = 0;
-        Collider* a = nullptr;  // the side with the lower serial
-        Collider* b = nullptr;
-        bool trigger = false;
-        Vector3 onA;
-        Vector3 onB;
-        Vector3 normal;  // from b toward a
-        float distance = 0.0f;
-        int order = 0;  // as found, so equal keys keep their order without a stable sort's buffer
-    };
-    struct PendingEvent {
-        Collider* a = nullptr;
-        Collider* b = nullptr;
-        std::uint32_t generationA = 0;
-        std::uint32_t generationB = 0;
-        bool trigger = false;
-        bool enter = false;
-        int firstPoint = 0;
-        int pointCount = 0;
-        Vector3 velocityA;
-        Vector3 velocityB;
-    };
-    std::vector<RawPoint> rawPoints;
-    std::vector<PairState> touching;  // by key: pairs touching after the last step
-    std::vector<PairState> nextTouching;
-    std::vector<PendingEvent> events;
-    std::vector<ContactPoint> contactScratch;
-    void GatherEvents();
-    bool WasTouching(std::uint64_t key) const;
-    // Records a contact between two single colliders that no component listens to, as a pair
-    // only; false when its points must be gathered one by one.
-    bool GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1);
-    // Whether any component hears of a collider's contacts.
-    static bool Listens(const Collider& c);
-    // The objects that hear of a collider's contacts: its own, and the one carrying its body.
-    static void ReceiversOf(const Collider& c, GameObject* (&receivers)[2]);
-    void DeliverEvents();
-    void EndPairsOf(std::uint32_t serial);
-
-    // --- queries (WorldQueries.cpp)
-    std::vector<const Participant*> candidates;
-    PartScratch partScratch;
-    std::vector<Collider*> overlapScratch;
-    bool RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                        bool hitTriggers, RaycastHit& hit);
-    void RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                      bool hitTriggers, std::vector<RaycastHit>& out);
-    void Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers, std::vector<Collider*>& out);
+    // --- contacts and triggers (WorldEvents.cpp), queries (WorldQueries.cpp)
+    ContactEvents contacts{dispatcher, sleepers};
+    WorldQueries queries{broadphase, sleepers};
 
     // --- pointer (PhysicsWorld.cpp)
     Ref<Collider> pressed;

@@ -1,5 +1,7 @@
 // Raycasts and sphere overlaps: Bullet's broadphase finds the candidates, our exact tests decide.
 
+#include "platform/physics/WorldQueries.h"
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -133,7 +135,7 @@ RaycastHit MakeHit(Collider& c, const Vector3& origin, const Vector3& direction,
 }
 }  // namespace
 
-bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance,
+bool WorldQueries::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance,
                                         int layerMask, bool hitTriggers, RaycastHit& hit) {
     const float length = std::min(maxDistance, LongestRay);
     if (!(length >= 0.0f)) {
@@ -167,7 +169,7 @@ bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& di
     return true;
 }
 
-void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance,
+void WorldQueries::RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance,
                                       int layerMask, bool hitTriggers, std::vector<RaycastHit>& out) {
     out.clear();
     const float length = std::min(maxDistance, LongestRay);
@@ -195,7 +197,7 @@ void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& dire
     });
 }
 
-void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers,
+void WorldQueries::Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers,
                                  std::vector<Collider*>& out) {
     out.clear();
     if (!(radius >= 0.0f)) {
@@ -218,4 +220,12 @@ void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerM
         });
     }
     std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->serial() < y->serial(); });
+}
+
+int WorldQueries::OverlapInto(const Vector3& centre, float radius, int layerMask, bool hitTriggers,
+                              std::span<Collider*> results) {
+    Overlap(centre, radius, layerMask, hitTriggers, overlapScratch);
+    const size_t n = std::min(results.size(), overlapScratch.size());
+    std::copy_n(overlapScratch.begin(), n, results.begin());
+    return static_cast<int>(n);
 }

@@ -190,7 +190,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
     if (e == nullptr) {
         return;
     }
-    EndPairsOf(e->serial);
+    contacts.EndPairsOf(e->serial);
     if (e->standalone) {
         RemoveStandalone(*e);
     }
@@ -244,7 +244,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
     }
     for (auto& e : colliders) {
         if (e->body == b) {
-            EndPairsOf(e->serial);
+            contacts.EndPairsOf(e->serial);
             e->body = nullptr;
             e->member = false;
             e->participant.owner = nullptr;
