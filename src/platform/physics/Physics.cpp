@@ -36,13 +36,7 @@ Vector3 gravity() { return GravitySetting(); }
 void SetGravity(const Vector3& value) {
     GravitySetting() = value;
     if (Engine::HasCurrent() && Engine::Current().HasScene()) {
-        PhysicsWorld::Impl& w = Engine::Current().scene().physics().impl();
-        w.world.setGravity(ToBt(value));
-        for (auto& b : w.bodies) {
-            if (b->body) {
-                SetGravityOn(*b, w.world);
-            }
-        }
+        Engine::Current().scene().physics().impl().SetGravity(value);
     }
 }
 
@@ -56,7 +50,7 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
         return false;
     }
     PhysicsWorld::Impl* w = QueryWorld();
-    return w != nullptr && w->queries.RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
+    return w != nullptr && w->queries().RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
@@ -76,7 +70,7 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerM
         return out;
     }
     if (PhysicsWorld::Impl* w = QueryWorld()) {
-        w->queries.RaycastEvery(ray.origin, dir, maxDistance, layerMask, HitsTriggers(triggers), out);
+        w->queries().RaycastEvery(ray.origin, dir, maxDistance, layerMask, HitsTriggers(triggers), out);
     }
     return out;
 }
@@ -85,7 +79,7 @@ std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int la
                                      QueryTriggerInteraction triggers) {
     std::vector<Collider*> out;
     if (PhysicsWorld::Impl* w = QueryWorld()) {
-        w->queries.Overlap(centre, radius, layerMask, HitsTriggers(triggers), out);
+        w->queries().Overlap(centre, radius, layerMask, HitsTriggers(triggers), out);
     }
     return out;
 }
@@ -96,6 +90,6 @@ int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collide
     if (w == nullptr) {
         return 0;
     }
-    return w->queries.OverlapInto(centre, radius, layerMask, HitsTriggers(triggers), results);
+    return w->queries().OverlapInto(centre, radius, layerMask, HitsTriggers(triggers), results);
 }
 }  // namespace Physics

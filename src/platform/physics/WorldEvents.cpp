@@ -84,9 +84,11 @@ bool ContactEvents::GatherUnheard(const btPersistentManifold& m, const Participa
 void ContactEvents::Gather() {
     rawPoints.clear();
     nextTouching.clear();
+    // Gathering changes no manifold, so the list is read once.
     const int manifolds = dispatcher.getNumManifolds();
+    btPersistentManifold* const* const list = manifolds > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = list[i];
         const int n = m->getNumContacts();
         if (n == 0) {
             continue;

@@ -147,10 +147,40 @@ private:
     btAlignedObjectArray<btRigidBody*> sweeping;
 };
 
+// The world itself: which collider belongs to which body, the Bullet objects that stand for them,
+// and the sync of transforms (WorldStructure.cpp, WorldSync.cpp). Its other parts keep their own
+// state: Sleepers, ContactEvents, WorldQueries, the LayerMatrix.
 struct PhysicsWorld::Impl {
+public:
     explicit Impl(PhysicsWorld& owner, Scene& scene);
     ~Impl();
 
+    // --- for the components (Collider.cpp, Rigidbody.cpp)
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    // Applies pending changes of which collider belongs to which body.
+    void Flush();
+    void RebuildBody(BodyEntry& b);
+    void ApplyBodySettings(BodyEntry& b);
+
+    // --- for PhysicsWorld and the Physics functions
+    // One fixed step: sync, Bullet's step, write-back, sleeping, events (PhysicsWorld.cpp).
+    void Step(float dt);
+    void Sync(bool beforeStep);
+    // A sync at the first query of each frame and of each physics step; else only a flush.
+    void SyncForQuery();
+    void SetGravity(const Vector3& value);
+    int ColliderCount() const { return static_cast<int>(colliders.size()); }
+    int BodyCount() const { return static_cast<int>(bodies.size()); }
+
+    Sleepers& sleepers() { return sleeping; }
+    WorldQueries& queries() { return querying; }
+    LayerMatrix& layers() { return layerMatrix; }
+    Ref<Collider> pressed;  // the pointer's pick (PhysicsWorld.cpp)
+
+private:
     PhysicsWorld& owner;
     Scene& scene;
     // Bullet lays out pools of 4,096 contact manifolds and pair algorithms for every world, some
@@ -167,12 +197,14 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     GameDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    LayerMatrix layers;  // this world's own: a scene's setting ends with the scene
-    PairFilter filter{layers};
+    LayerMatrix layerMatrix;  // this world's own: a scene's setting ends with the scene
+    PairFilter filter{layerMatrix};
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // in order of entry
     std::vector<std::unique_ptr<BodyEntry>> bodies;
-    Sleepers sleepers{world, dispatcher, broadphase, layers, bodies};
+    Sleepers sleeping{world, dispatcher, broadphase, layerMatrix, bodies};
+    ContactEvents contacts{dispatcher, sleeping};
+    WorldQueries querying{broadphase, sleeping};
     std::uint32_t nextColliderSerial = 1;
     std::uint32_t nextBodySerial = 1;
     bool structureDirty = false;
@@ -184,14 +216,7 @@ struct PhysicsWorld::Impl {
     bool syncInStep = false;
 
     // --- structure (WorldStructure.cpp)
-    void AddCollider(Collider& c);
-    void RemoveCollider(Collider& c);
-    void AddBody(Rigidbody& rb);
-    void RemoveBody(Rigidbody& rb);
-    // Applies pending changes of which collider belongs to which body.
-    void Flush();
     void Resolve(ColliderEntry& e);
-    void RebuildBody(BodyEntry& b);
     // Takes a member out of its body's shape; false when the body must be rebuilt instead.
     bool TakePartOut(BodyEntry& b, ColliderEntry& e);
     void PlaceStandalone(ColliderEntry& e);
@@ -201,10 +226,8 @@ struct PhysicsWorld::Impl {
     bool EnsureShape(ColliderEntry& e, const WorldShape& ws);
     // Wakes whatever touches a Bullet object that is leaving (a body, or a static collider).
     void WakeTouching(const btCollisionObject& object);
-    void ApplyBodySettings(BodyEntry& b);
 
     // --- sync (WorldSync.cpp)
-    void Sync(bool beforeStep);
     // The collider's placement as of this sync, read at most once.
     const WorldPose& FreshPose(ColliderEntry& e);
     void MarkPartChecked(ColliderEntry& e, const BodyEntry& b);
@@ -212,15 +235,7 @@ struct PhysicsWorld::Impl {
     // without walking its parents (at once when nothing under the body moved); false also when
     // that cannot be told so quickly.
     static bool PartStill(const ColliderEntry& e);
-    void SyncForQuery();
     void WriteBack();
-
-    // --- contacts and triggers (WorldEvents.cpp), queries (WorldQueries.cpp)
-    ContactEvents contacts{dispatcher, sleepers};
-    WorldQueries queries{broadphase, sleepers};
-
-    // --- pointer (PhysicsWorld.cpp)
-    Ref<Collider> pressed;
 };
 
 std::uint64_t PairKeyOf(const Collider& a, const Collider& b);

@@ -254,7 +254,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
     }
     b->members.clear();
     b->parts.clear();
-    sleepers.Forget(*b);
+    sleeping.Forget(*b);
     if (b->body && b->body->isInWorld()) {
         WakeTouching(*b->body);
         world.removeRigidBody(b->body.get());
@@ -367,7 +367,7 @@ void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
     world.addCollisionObject(e.standalone.get(), GroupAll, MaskAll);
     e.standalone->forceActivationState(ACTIVE_TAG);
     e.awakeSteps = 2;
-    sleepers.WakeAround(e);
+    sleeping.WakeAround(e);
 }
 
 void PhysicsWorld::Impl::RemoveStandalone(ColliderEntry& e) {
@@ -380,16 +380,16 @@ void PhysicsWorld::Impl::RemoveStandalone(ColliderEntry& e) {
 
 void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
     if (const Participant* p = ParticipantOf(&object); p != nullptr && p->IsStandalone()) {
-        sleepers.WakeRestingOn(p->collider->serial);
+        sleeping.WakeRestingOn(p->collider->serial);
     }
     world.DropPredictiveContacts();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getBody0() == &object) {
-            sleepers.WakeObject(*m->getBody1());
+            sleeping.WakeObject(*m->getBody1());
         } else if (m->getBody1() == &object) {
-            sleepers.WakeObject(*m->getBody0());
+            sleeping.WakeObject(*m->getBody0());
         }
     }
 }
@@ -402,6 +402,15 @@ void SetGravityOn(BodyEntry& b, const btDynamicsWorld& world) {
     } else {
         body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+}
+
+void PhysicsWorld::Impl::SetGravity(const Vector3& value) {
+    world.setGravity(ToBt(value));
+    for (auto& b : bodies) {
+        if (b->body) {
+            SetGravityOn(*b, world);
+        }
     }
 }
 
@@ -457,7 +466,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         linear = FromBt(b.body->getLinearVelocity());
         angular = FromBt(b.body->getAngularVelocity());
     }
-    sleepers.Reset(b);
+    sleeping.Reset(b);
     if (b.body && b.body->isInWorld()) {
         world.DropPredictiveContacts();
         world.removeRigidBody(b.body.get());
@@ -531,7 +540,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         }
     }
 
-    sleepers.KeepMass(b, mass, inertia);
+    sleeping.KeepMass(b, mass, inertia);
     if (!b.body) {
         b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
     } else {

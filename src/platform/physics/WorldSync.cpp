@@ -60,7 +60,7 @@ bool PhysicsWorld::Impl::PartStill(const ColliderEntry& e) {
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
     Flush();
-    sleepers.RejoinWoken();
+    sleeping.RejoinWoken();
 
     for (auto& b : bodies) {
         if (!b->body) {
@@ -81,8 +81,8 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             const btTransform t(ToBt(p.rotation), ToBt(p.position));
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
-            sleepers.Wake(*b);
-            sleepers.UpdateBox(*b);
+            sleeping.Wake(*b);
+            sleeping.UpdateBox(*b);
         }
         b->pose = p;
     }
@@ -164,7 +164,7 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         }
         Wake(object);
         e.awakeSteps = 2;
-        sleepers.WakeAround(e);
+        sleeping.WakeAround(e);
         if (!e.trigger) {
             e.moved = true;
             staticMoved = true;
@@ -187,21 +187,21 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             const Participant* p0 = ParticipantOf(m->getBody0());
             const Participant* p1 = ParticipantOf(m->getBody1());
             if (p0 != nullptr && p0->collider != nullptr && p0->collider->moved) {
-                sleepers.WakeObject(*m->getBody1());
+                sleeping.WakeObject(*m->getBody1());
             }
             if (p1 != nullptr && p1->collider != nullptr && p1->collider->moved) {
-                sleepers.WakeObject(*m->getBody0());
+                sleeping.WakeObject(*m->getBody0());
             }
         }
         for (auto& e : colliders) {
             if (e->moved) {
-                sleepers.WakeRestingOn(e->serial);
+                sleeping.WakeRestingOn(e->serial);
             }
             e->moved = false;
         }
     }
 
-    sleepers.RejoinIfWoken();  // woken by this sync: back in the world for the step or query it is for
+    sleeping.RejoinIfWoken();  // woken by this sync: back in the world for the step or query it is for
 
     if (Engine::HasCurrent()) {
         const TimeState& clock = Engine::Current().time();
