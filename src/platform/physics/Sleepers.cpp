@@ -151,9 +151,6 @@ void Sleepers::EndPairsOf(std::uint32_t serial) {
 }
 
 void Sleepers::WakeInReach(float dt) {
-    if (tree.m_root == nullptr) {
-        return;
-    }
     const btAlignedObjectArray<btRigidBody*>& inWorld = world.getNonStaticRigidBodies();
     for (int i = 0; i < inWorld.size(); ++i) {
         const Participant* p = ParticipantOf(inWorld[i]);
@@ -221,7 +218,9 @@ void Sleepers::AfterStep(float dt, const std::vector<PairState>& touching) {
             Wake(*p1->body);
         }
     }
-    WakeInReach(dt);
+    if (tree.m_root != nullptr) {
+        WakeInReach(dt);
+    }
     heldNow.clear();
     // Only the bodies in Bullet's world can have fallen asleep in this step: deep ones are out.
     const btAlignedObjectArray<btRigidBody*>& inWorld = world.getNonStaticRigidBodies();
@@ -369,10 +368,7 @@ void Sleepers::RejoinWoken() {
 
 // --- for events and queries
 
-const std::vector<PairState>& Sleepers::RestingKeys() {
-    if (!restingKeysStale) {
-        return restingKeys;
-    }
+void Sleepers::GatherRestingKeys() {
     restingKeysStale = false;
     restingKeys.clear();
     for (const auto& b : bodies) {
@@ -383,7 +379,6 @@ const std::vector<PairState>& Sleepers::RestingKeys() {
         }
     }
     std::sort(restingKeys.begin(), restingKeys.end());
-    return restingKeys;
 }
 
 void Sleepers::CollectOnRay(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray,

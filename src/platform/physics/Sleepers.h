@@ -112,7 +112,12 @@ public:
     // --- for events and queries
     // The resting pairs of deep and rejoining bodies, sorted by key; worked out again only after
     // any of them changes.
-    const std::vector<PairState>& RestingKeys();
+    const std::vector<PairState>& RestingKeys() {
+        if (restingKeysStale) {
+            GatherRestingKeys();
+        }
+        return restingKeys;
+    }
     bool AnyInTree() const { return tree.m_root != nullptr; }
     // Adds the participants in the tree whose boxes a ray's box test reaches.
     void CollectOnRay(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray,
@@ -130,6 +135,7 @@ private:
     void WakeInReach(float dt);
     // Wakes the deep bodies within reach of `box` that a collider on `layer` collides with.
     void WakeWithin(btDbvtVolume box, int layer);
+    void GatherRestingKeys();
     void Check(const BodyEntry& b) const;
     void CheckTree() const;
 

@@ -145,7 +145,9 @@ bool WorldQueries::RaycastNearest(const Vector3& origin, const Vector3& directio
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
-    sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
+    if (sleepers.AnyInTree()) {
+        sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
+    }
     Collider* best = nullptr;
     RayShapeHit bestHit;
     const auto narrow = RayNarrow(origin, direction, length);
@@ -180,7 +182,9 @@ void WorldQueries::RaycastEvery(const Vector3& origin, const Vector3& direction,
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
-    sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
+    if (sleepers.AnyInTree()) {
+        sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
+    }
     const auto narrow = RayNarrow(origin, direction, length);
     for (const Participant* p : candidates) {
         ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {
