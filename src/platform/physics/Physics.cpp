@@ -4,7 +4,6 @@
 #include "platform/physics/WorldInternals.h"
 #include "platform/scene/Scene.h"
 
-
 namespace {
 Vector3& GravitySetting() {
     static Vector3 g{0.0f, -9.81f, 0.0f};
@@ -50,7 +49,8 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
         return false;
     }
     PhysicsWorld::Impl* w = QueryWorld();
-    return w != nullptr && w->queries().RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
+    return w != nullptr &&
+           w->queries().RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,

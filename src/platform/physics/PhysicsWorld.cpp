@@ -74,7 +74,8 @@ void PhysicsWorld::ProcessPointer(const InputState& input) {
     w.Sync(false);
     const Ray ray = cam->ScreenPointToRay(input.pointerPosition);
     RaycastHit hit;
-    if (w.queries().RaycastNearest(ray.origin, ray.direction, cam->farClipPlane, Physics::DefaultRaycastLayers, true, hit)) {
+    if (w.queries().RaycastNearest(ray.origin, ray.direction, cam->farClipPlane, Physics::DefaultRaycastLayers, true,
+                                   hit)) {
         w.pressed = Ref<Collider>(hit.collider);
         SendMouse(*hit.collider, MouseEvent::Down);
     }

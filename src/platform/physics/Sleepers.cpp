@@ -205,7 +205,9 @@ void Sleepers::AfterStep(float dt, const std::vector<PairState>& touching) {
         }
         const Participant* p0 = ParticipantOf(m->getBody0());
         const Participant* p1 = ParticipantOf(m->getBody1());
-        const auto held = [](const Participant* p) { return p != nullptr && p->body != nullptr && p->body->sleep.Fixed(); };
+        const auto held = [](const Participant* p) {
+            return p != nullptr && p->body != nullptr && p->body->sleep.Fixed();
+        };
         // Bullet would have woken a sleeping body that a moving one touches; it takes a held one
         // for fixed, so that is done here.
         const auto moving = [](const btCollisionObject* o, const Participant* p) {
@@ -227,7 +229,8 @@ void Sleepers::AfterStep(float dt, const std::vector<PairState>& touching) {
     for (int i = 0; i < inWorld.size(); ++i) {
         const Participant* p = ParticipantOf(inWorld[i]);
         BodyEntry* b = p != nullptr ? p->body : nullptr;
-        if (b != nullptr && !b->sleep.Fixed() && !b->rb->isKinematic() && !b->members.empty() && !inWorld[i]->isActive()) {
+        if (b != nullptr && !b->sleep.Fixed() && !b->rb->isKinematic() && !b->members.empty() &&
+            !inWorld[i]->isActive()) {
             Hold(*b);
         }
     }
@@ -434,7 +437,8 @@ void Sleepers::CheckTree() const {
     // Every leaf is a deep or rejoining body's, and the counts by layer add up to them.
     std::array<int, 32> counted{};
     for (const auto& b : bodies) {
-        assert(b->sleep.InTree() == (b->sleep.current == SleepState::Deep || b->sleep.current == SleepState::Rejoining));
+        assert(b->sleep.InTree() ==
+               (b->sleep.current == SleepState::Deep || b->sleep.current == SleepState::Rejoining));
         if (b->sleep.InTree()) {
             ++counted[static_cast<size_t>(b->sleep.layer)];
         }

@@ -10,8 +10,8 @@
 #include "platform/physics/ShapeGeometry.h"
 #include "platform/physics/Sleepers.h"
 #include "platform/physics/WorldEvents.h"
-#include "platform/physics/WorldQueries.h"
 #include "platform/physics/WorldPose.h"
+#include "platform/physics/WorldQueries.h"
 #include "platform/scene/Object.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -71,8 +71,8 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionShape> shape;  // centred on the collider's centre, scaled
     std::unique_ptr<btCollisionObject> standalone;  // its own object, when it is not a member
     Participant participant;
-    int awakeSteps = 0;         // steps a moved standalone object stays awake for narrowphase
-    bool moved = false;         // a static one moved in the current sync
+    int awakeSteps = 0;  // steps a moved standalone object stays awake for narrowphase
+    bool moved = false;  // a static one moved in the current sync
     // Member: placement in the body's frame at the last rebuild.
     Vector3 localPosition;
     Quaternion localRotation;

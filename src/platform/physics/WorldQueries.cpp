@@ -135,8 +135,8 @@ RaycastHit MakeHit(Collider& c, const Vector3& origin, const Vector3& direction,
 }
 }  // namespace
 
-bool WorldQueries::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                        int layerMask, bool hitTriggers, RaycastHit& hit) {
+bool WorldQueries::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                  bool hitTriggers, RaycastHit& hit) {
     const float length = std::min(maxDistance, LongestRay);
     if (!(length >= 0.0f)) {
         return false;
@@ -171,8 +171,8 @@ bool WorldQueries::RaycastNearest(const Vector3& origin, const Vector3& directio
     return true;
 }
 
-void WorldQueries::RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                      int layerMask, bool hitTriggers, std::vector<RaycastHit>& out) {
+void WorldQueries::RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                bool hitTriggers, std::vector<RaycastHit>& out) {
     out.clear();
     const float length = std::min(maxDistance, LongestRay);
     if (!(length >= 0.0f)) {
@@ -202,7 +202,7 @@ void WorldQueries::RaycastEvery(const Vector3& origin, const Vector3& direction,
 }
 
 void WorldQueries::Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers,
-                                 std::vector<Collider*>& out) {
+                           std::vector<Collider*>& out) {
     out.clear();
     if (!(radius >= 0.0f)) {
         return;

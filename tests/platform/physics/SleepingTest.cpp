@@ -279,7 +279,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TriggerAppearsTest,
                          ::testing::Values(TriggerAppearsCase{"created", Appears::Created},
                                            TriggerAppearsCase{"collider enabled", Appears::ColliderEnabled},
                                            TriggerAppearsCase{"object activated", Appears::ObjectActivated}),
-                         [](const ::testing::TestParamInfo<TriggerAppearsCase>& info) { return CaseName(info.param.what); });
+                         [](const ::testing::TestParamInfo<TriggerAppearsCase>& info) {
+                             return CaseName(info.param.what);
+                         });
 
 // A ground that listens must go on hearing a ball that rests on it and sleeps, every step, whether
 // it listened from the start or began to while the ball already slept (the ball itself hears
@@ -316,7 +318,9 @@ TEST_P(ListeningGroundTest, AListeningGroundKeepsHearingARestingBall) {
 INSTANTIATE_TEST_SUITE_P(Cases, ListeningGroundTest,
                          ::testing::Values(ListeningGroundCase{"listening from the start", true},
                                            ListeningGroundCase{"listener added while it sleeps", false}),
-                         [](const ::testing::TestParamInfo<ListeningGroundCase>& info) { return CaseName(info.param.what); });
+                         [](const ::testing::TestParamInfo<ListeningGroundCase>& info) {
+                             return CaseName(info.param.what);
+                         });
 
 struct GroundGoneCase {
     const char* what;
