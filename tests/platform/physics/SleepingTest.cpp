@@ -150,7 +150,7 @@ TEST_F(SleeperTest, AWokenSleeperStillStandsOnTheGround) {
     EXPECT_NEAR(Find("ball").transform().position().y, 0.5f, 0.02f);
 }
 
-// Out of the simulation while asleep, a quiet sleeper is still where queries look, also when moved
+// Out of the simulation while asleep, a deep sleeper is still where queries look, also when moved
 // by hand and asked about before the next step.
 TEST_F(SleeperTest, QueriesFindAQuietSleeperWhereItLies) {
     ASSERT_TRUE(SettledBall().IsSleeping());
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PushTest,
                                            PushCase{"slow", -1.3f, 0.0015f, 300, 0.05f}),  // 7.5 cm/s, 45 cm
                          [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.what); });
 
-// A trigger carried onto a quiet sleeper (a static one, moved by its transform) still meets it.
+// A trigger carried onto a deep sleeper (a static one, moved by its transform) still meets it.
 TEST_F(SleeperTest, ATriggerMovedOntoASleeperReportsIt) {
     Rigidbody& sleeper = SettledBall("sleeper", [&](Scene& s) {
         GameObject& zone = s.CreateGameObject("zone");
@@ -221,7 +221,7 @@ TEST_F(SleeperTest, ATriggerMovedOntoASleeperReportsIt) {
     EXPECT_EQ(journal.Count("zone trigger sleeper"), 1) << "once";
 }
 
-// A trigger that appears on a quiet sleeper (out of the simulation, nobody listening to it) must
+// A trigger that appears on a deep sleeper (out of the simulation, nobody listening to it) must
 // meet it as it would meet an awake body, whichever way it appears.
 enum class Appears { Created, ColliderEnabled, ObjectActivated };
 
