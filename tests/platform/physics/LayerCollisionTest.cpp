@@ -66,3 +66,67 @@ TEST_F(LayerWorldTest, AnIgnoredPairEndsWithItsScene) {
     EXPECT_NEAR(Find("Ball").transform().position().y, 1.0f, 0.05f);
     EXPECT_EQ(journal.Count("Ball enter Ground"), 1);
 }
+
+// A kinematic body sweeping through a deep sleeper (asleep out of the simulation) on a layer that
+// passes through the sleeper's neither wakes nor moves it; on any other layer it pushes it away.
+struct SweepCase {
+    const char* what;
+    bool ignore;
+};
+
+class SweepThroughSleeperTest : public LayerWorldTest, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(SweepThroughSleeperTest, OnlyABodyOnACollidingLayerWakesADeepSleeper) {
+    const SweepCase c = GetParam();
+    const int pusherLayer = LayerMask::NameToLayer("Sheep");
+    Load([this, c, pusherLayer](Scene& s) {
+        if (c.ignore) {
+            s.physics().IgnoreLayerCollision(ballLayer, pusherLayer);
+        }
+        AddGround(s);
+        AddBall(s, "sleeper", {0.0f, 0.5f, 0.0f}).layer = ballLayer;
+        GameObject& pusher = s.CreateGameObject("pusher");
+        pusher.layer = pusherLayer;
+        pusher.transform().SetPosition({-2.0f, 0.5f, 0.0f});
+        pusher.AddComponent<BoxCollider>();
+        pusher.AddComponent<Rigidbody>().SetIsKinematic(true);
+    });
+    engine.RunFor(1.5);
+    Rigidbody& sleeper = *Find("sleeper").GetComponent<Rigidbody>();
+    ASSERT_TRUE(sleeper.IsSleeping()) << c.what;
+    Rigidbody& pusher = *Find("pusher").GetComponent<Rigidbody>();
+    for (int i = 0; i < 100; ++i) {  // 2 m/s, from x = -2 to x = 2
+        pusher.MovePosition(pusher.position() + Vector3{0.04f, 0.0f, 0.0f});
+        PhysicsStep();
+        if (c.ignore) {
+            ASSERT_TRUE(sleeper.IsSleeping()) << c.what << ", step " << i;
+        }
+    }
+    if (c.ignore) {
+        EXPECT_NEAR(Find("sleeper").transform().position().x, 0.0f, 1e-4f) << c.what;
+    } else {
+        EXPECT_GT(Find("sleeper").transform().position().x, 0.9f) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SweepThroughSleeperTest,
+                         ::testing::Values(SweepCase{"ignored layer", true}, SweepCase{"colliding layer", false}),
+                         [](const ::testing::TestParamInfo<SweepCase>& info) { return CaseName(info.param.what); });
+
+// Layers outside 0..31 name no layer: setting them changes nothing, and they are never ignored.
+TEST_F(LayerWorldTest, LayersOutOfRangeAreLeftAlone) {
+    LoadBallOverGround(false);
+    PhysicsWorld& world = engine.scene().physics();
+    world.IgnoreLayerCollision(-1, ballLayer);
+    world.IgnoreLayerCollision(groundLayer, 32);
+    world.IgnoreLayerCollision(40, 40);
+    EXPECT_FALSE(world.GetIgnoreLayerCollision(-1, ballLayer));
+    EXPECT_FALSE(world.GetIgnoreLayerCollision(groundLayer, 32));
+    EXPECT_FALSE(world.GetIgnoreLayerCollision(40, 40));
+    for (int layer = 0; layer < 32; ++layer) {
+        EXPECT_FALSE(world.GetIgnoreLayerCollision(groundLayer, layer)) << layer;
+        EXPECT_FALSE(world.GetIgnoreLayerCollision(ballLayer, layer)) << layer;
+    }
+    PhysicsSteps(100);
+    EXPECT_NEAR(Find("Ball").transform().position().y, 1.0f, 0.05f);
+}
