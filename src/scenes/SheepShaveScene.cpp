@@ -8,7 +8,7 @@
 #include "levelflow/MoveableRect.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Scene.h"
 #include "platform/shape/MeshShape.h"
@@ -224,10 +224,10 @@ void BuildSheepShaveScene(Scene& scene) {
 
     // Cut wool falls away through the rest of the fleece and through the sheep: a pile of
     // tumbling pieces touching each other is most of a frame's physics, and nothing in the game
-    // reads those contacts. Pieces still land on the grass.
+    // reads those contacts. Pieces still land on the grass. The setting is this scene's world's.
     const int wool = LayerMask::NameToLayer("Wool");
-    Physics::IgnoreLayerCollision(wool, wool);
-    Physics::IgnoreLayerCollision(wool, LayerMask::NameToLayer("Sheep"));
+    scene.physics().IgnoreLayerCollision(wool, wool);
+    scene.physics().IgnoreLayerCollision(wool, LayerMask::NameToLayer("Sheep"));
 
     PlaceCamera(flow);
     AddMeadow(scene);

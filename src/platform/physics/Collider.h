@@ -43,6 +43,7 @@ public:
 
 private:
     friend struct PhysicsWorld::Impl;
+    friend class ContactEvents;     // the world's events read which entry and body a collider has
     PhysicsWorld* world = nullptr;  // set while in the world
     ColliderEntry* entry = nullptr;
     std::uint32_t serialNumber = 0;

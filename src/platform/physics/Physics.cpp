@@ -4,20 +4,11 @@
 #include "platform/physics/WorldInternals.h"
 #include "platform/scene/Scene.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-
 namespace {
 Vector3& GravitySetting() {
     static Vector3 g{0.0f, -9.81f, 0.0f};
     return g;
 }
-std::array<std::uint32_t, 32>& IgnoredLayers() {
-    static std::array<std::uint32_t, 32> matrix{};
-    return matrix;
-}
-
 bool& HitTriggersSetting() {
     static bool on = true;
     return on;
@@ -41,38 +32,10 @@ bool HitsTriggers(QueryTriggerInteraction q) {
 namespace Physics {
 Vector3 gravity() { return GravitySetting(); }
 
-void IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        return;
-    }
-    auto& m = IgnoredLayers();
-    const std::uint32_t bit1 = 1u << layer1;
-    const std::uint32_t bit2 = 1u << layer2;
-    m[static_cast<size_t>(layer1)] = ignore ? (m[static_cast<size_t>(layer1)] | bit2) : (m[static_cast<size_t>(layer1)] & ~bit2);
-    m[static_cast<size_t>(layer2)] = ignore ? (m[static_cast<size_t>(layer2)] | bit1) : (m[static_cast<size_t>(layer2)] & ~bit1);
-}
-
-bool GetIgnoreLayerCollision(int layer1, int layer2) {
-    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
-        return false;
-    }
-    return (IgnoredLayers()[static_cast<size_t>(layer1)] & (1u << layer2)) != 0;
-}
-
-std::uint32_t IgnoredLayersOf(int layer) {
-    return layer < 0 || layer > 31 ? 0u : IgnoredLayers()[static_cast<size_t>(layer)];
-}
-
 void SetGravity(const Vector3& value) {
     GravitySetting() = value;
     if (Engine::HasCurrent() && Engine::Current().HasScene()) {
-        PhysicsWorld::Impl& w = Engine::Current().scene().physics().impl();
-        w.world.setGravity(ToBt(value));
-        for (auto& b : w.bodies) {
-            if (b->body) {
-                w.SetGravityOnBody(*b);
-            }
-        }
+        Engine::Current().scene().physics().impl().SetGravity(value);
     }
 }
 
@@ -86,7 +49,8 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
         return false;
     }
     PhysicsWorld::Impl* w = QueryWorld();
-    return w != nullptr && w->RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
+    return w != nullptr &&
+           w->queries().RaycastNearest(origin, dir, maxDistance, layerMask, HitsTriggers(triggers), hit);
 }
 
 bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
@@ -106,7 +70,7 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerM
         return out;
     }
     if (PhysicsWorld::Impl* w = QueryWorld()) {
-        w->RaycastEvery(ray.origin, dir, maxDistance, layerMask, HitsTriggers(triggers), out);
+        w->queries().RaycastEvery(ray.origin, dir, maxDistance, layerMask, HitsTriggers(triggers), out);
     }
     return out;
 }
@@ -115,7 +79,7 @@ std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, int la
                                      QueryTriggerInteraction triggers) {
     std::vector<Collider*> out;
     if (PhysicsWorld::Impl* w = QueryWorld()) {
-        w->Overlap(centre, radius, layerMask, HitsTriggers(triggers), out);
+        w->queries().Overlap(centre, radius, layerMask, HitsTriggers(triggers), out);
     }
     return out;
 }
@@ -126,9 +90,6 @@ int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collide
     if (w == nullptr) {
         return 0;
     }
-    w->Overlap(centre, radius, layerMask, HitsTriggers(triggers), w->overlapScratch);
-    const size_t n = std::min(results.size(), w->overlapScratch.size());
-    std::copy_n(w->overlapScratch.begin(), n, results.begin());
-    return static_cast<int>(n);
+    return w->queries().OverlapInto(centre, radius, layerMask, HitsTriggers(triggers), results);
 }
 }  // namespace Physics

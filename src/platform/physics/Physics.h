@@ -36,14 +36,8 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 Vector3 gravity();
 void SetGravity(const Vector3& value);  // every world, now and later
-// What UseGlobal means: true (triggers are hit) unless set otherwise.
-// Colliders on two ignored layers pass through each other and report nothing; queries still see
-// both. Process-wide, like a project setting; takes effect for pairs that meet from then on.
-void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
-bool GetIgnoreLayerCollision(int layer1, int layer2);
-// The layers that `layer` ignores, one bit each (none for a layer outside 0..31).
-std::uint32_t IgnoredLayersOf(int layer);
-
+// What UseGlobal means: true (triggers are hit) unless set otherwise. (Which layers pass through
+// which is a setting of each scene's world: PhysicsWorld::IgnoreLayerCollision.)
 bool queriesHitTriggers();
 void SetQueriesHitTriggers(bool value);
 

@@ -38,17 +38,18 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : pimpl(std::make_unique<Impl>(*this, s
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Step(float dt) {
-    Impl& w = *pimpl;
-    w.Sync(true);
-    for (auto& b : w.bodies) {
+void PhysicsWorld::Step(float dt) { pimpl->Step(dt); }
+
+void PhysicsWorld::Impl::Step(float dt) {
+    Sync(true);
+    for (auto& b : bodies) {
         b->preStepVelocity = b->body ? FromBt(b->body->getLinearVelocity()) : Vector3::zero();
     }
-    w.world.stepSimulation(dt, 0, dt);
-    w.WriteBack();
-    w.ParkSleepers(dt);
-    w.GatherEvents();
-    w.DeliverEvents();
+    world.stepSimulation(dt, 0, dt);
+    WriteBack();
+    sleeping.AfterStep(dt, contacts.Touching());
+    contacts.Gather();
+    contacts.Deliver();
 }
 
 void PhysicsWorld::ProcessPointer(const InputState& input) {
@@ -73,7 +74,8 @@ void PhysicsWorld::ProcessPointer(const InputState& input) {
     w.Sync(false);
     const Ray ray = cam->ScreenPointToRay(input.pointerPosition);
     RaycastHit hit;
-    if (w.RaycastNearest(ray.origin, ray.direction, cam->farClipPlane, Physics::DefaultRaycastLayers, true, hit)) {
+    if (w.queries().RaycastNearest(ray.origin, ray.direction, cam->farClipPlane, Physics::DefaultRaycastLayers, true,
+                                   hit)) {
         w.pressed = Ref<Collider>(hit.collider);
         SendMouse(*hit.collider, MouseEvent::Down);
     }
@@ -81,6 +83,14 @@ void PhysicsWorld::ProcessPointer(const InputState& input) {
 
 void PhysicsWorld::SyncTransforms() { pimpl->Sync(false); }
 
-int PhysicsWorld::ColliderCount() const { return static_cast<int>(pimpl->colliders.size()); }
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    pimpl->layers().Ignore(layer1, layer2, ignore);
+}
 
-int PhysicsWorld::BodyCount() const { return static_cast<int>(pimpl->bodies.size()); }
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    return pimpl->layers().Ignores(layer1, layer2);
+}
+
+int PhysicsWorld::ColliderCount() const { return pimpl->ColliderCount(); }
+
+int PhysicsWorld::BodyCount() const { return pimpl->BodyCount(); }

@@ -23,6 +23,13 @@ public:
     // each frame and of each physics step do this on their own.
     void SyncTransforms();
 
+    // Colliders on two ignored layers pass through each other and report nothing; queries still
+    // see both. This world's own setting, so it lasts as long as its scene: every scene starts with
+    // every layer colliding with every layer. Takes effect for pairs that meet from then on.
+    // Layers outside 0..31 are left alone (and never ignored).
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+
     int ColliderCount() const;  // colliders in the world
     int BodyCount() const;      // bodies in the world
 

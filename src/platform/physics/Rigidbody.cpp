@@ -67,7 +67,7 @@ void Rigidbody::SetUseGravity(bool value) {
     gravityOn = value;
     if (BodyEntry* b = Live()) {
         world->impl().ApplyBodySettings(*b);
-        world->impl().WakeBody(*b);
+        world->impl().sleepers().Wake(*b);
     }
 }
 
@@ -115,7 +115,7 @@ void Rigidbody::SetVelocity(const Vector3& value) {
     const Vector3 v = MaskLinear(value, frozen);
     if (BodyEntry* b = Live()) {
         if (v != Vector3::zero()) {
-            world->impl().WakeBody(*b);
+            world->impl().sleepers().Wake(*b);
         }
         b->body->setLinearVelocity(ToBt(v));
     } else {
@@ -137,7 +137,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& value) {
     const Vector3 v = MaskAngular(value, frozen);
     if (BodyEntry* b = Live()) {
         if (v != Vector3::zero()) {
-            world->impl().WakeBody(*b);
+            world->impl().sleepers().Wake(*b);
         }
         b->body->setAngularVelocity(ToBt(v));
     } else {
@@ -169,8 +169,8 @@ void Place(BodyEntry& b, PhysicsWorld::Impl& w, bool sweep) {
     if (!sweep) {
         b.body->setInterpolationWorldTransform(t);
     }
-    w.WakeBody(b);
-    w.UpdateBodyBox(b);
+    w.sleepers().Wake(b);
+    w.sleepers().UpdateBox(b);
 }
 }  // namespace
 
@@ -207,7 +207,7 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (b == nullptr || kinematic) {
         return;
     }
-    world->impl().WakeBody(*b);
+    world->impl().sleepers().Wake(*b);
     btRigidBody& body = *b->body;
     const float m = body.getInvMass() > 0.0f ? 1.0f / body.getInvMass() : 0.0f;
     switch (mode) {
@@ -233,7 +233,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
     if (b == nullptr || kinematic) {
         return;
     }
-    world->impl().WakeBody(*b);
+    world->impl().sleepers().Wake(*b);
     btRigidBody& body = *b->body;
     const float m = body.getInvMass() > 0.0f ? 1.0f / body.getInvMass() : 0.0f;
     const btVector3 arm = ToBt(worldPoint) - body.getCenterOfMassPosition();
@@ -258,7 +258,7 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (b == nullptr || kinematic) {
         return;
     }
-    world->impl().WakeBody(*b);
+    world->impl().sleepers().Wake(*b);
     btRigidBody& body = *b->body;
     switch (mode) {
         case ForceMode::Force:
@@ -308,7 +308,7 @@ bool Rigidbody::IsSleeping() const {
 
 void Rigidbody::WakeUp() {
     if (BodyEntry* b = Live()) {
-        world->impl().WakeBody(*b);
+        world->impl().sleepers().Wake(*b);
     }
 }
 

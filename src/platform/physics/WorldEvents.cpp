@@ -1,5 +1,7 @@
 // Trigger and contact events: which collider pairs touch after a step, compared with the step before.
 
+#include "platform/physics/WorldEvents.h"
+
 #include "platform/loop/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,7 +24,7 @@ bool AnyListens(GameObject* const (&receivers)[2]) {
 }
 }  // namespace
 
-void PhysicsWorld::Impl::ReceiversOf(const Collider& c, GameObject* (&receivers)[2]) {
+void ContactEvents::ReceiversOf(const Collider& c, GameObject* (&receivers)[2]) {
     receivers[0] = &c.gameObject();
     receivers[1] = nullptr;
     if (const BodyEntry* own = c.entry != nullptr ? c.entry->body : nullptr;
@@ -31,34 +33,24 @@ void PhysicsWorld::Impl::ReceiversOf(const Collider& c, GameObject* (&receivers)
     }
 }
 
-bool PhysicsWorld::Impl::Listens(const Collider& c) {
+bool ContactEvents::Listens(const Collider& c) {
     GameObject* receivers[2];
     ReceiversOf(c, receivers);
     return AnyListens(receivers);
 }
 
-void PhysicsWorld::Impl::EndPairsOf(std::uint32_t serial) {
+void ContactEvents::EndPairsOf(std::uint32_t serial) {
     touching.erase(std::remove_if(touching.begin(), touching.end(),
                                   [serial](const PairState& p) { return KeyHas(p.key, serial); }),
                    touching.end());
-    // A deep body resting on a collider that leaves wakes, and forgets that pair.
-    for (auto& b : bodies) {
-        auto& frozen = b->frozen;
-        const auto gone = std::remove_if(frozen.begin(), frozen.end(),
-                                         [serial](const BodyEntry::FrozenPair& f) { return KeyHas(f.key, serial); });
-        if (gone != frozen.end()) {
-            frozen.erase(gone, frozen.end());
-            frozenKeysStale = true;
-            WakeBody(*b);
-        }
-    }
+    sleepers.EndPairsOf(serial);
 }
 
-std::uint64_t PhysicsWorld::Impl::PairKeyOf(const Collider& a, const Collider& b) {
+std::uint64_t PairKeyOf(const Collider& a, const Collider& b) {
     return a.serial() < b.serial() ? PairKey(a.serial(), b.serial()) : PairKey(b.serial(), a.serial());
 }
 
-bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1) {
+bool ContactEvents::GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1) {
     // Only a pair of single colliders has one collider pair for all its points.
     const auto single = [](const Participant& p) { return p.collider != nullptr || (p.body != nullptr && !p.body->compound); };
     if (!single(p0) || !single(p1)) {
@@ -89,16 +81,14 @@ bool PhysicsWorld::Impl::GatherUnheard(const btPersistentManifold& m, const Part
     return true;
 }
 
-bool PhysicsWorld::Impl::WasTouching(std::uint64_t key) const {
-    return std::binary_search(touching.begin(), touching.end(), PairState{key});
-}
-
-void PhysicsWorld::Impl::GatherEvents() {
+void ContactEvents::Gather() {
     rawPoints.clear();
     nextTouching.clear();
+    // Gathering changes no manifold, so the list is read once.
     const int manifolds = dispatcher.getNumManifolds();
+    btPersistentManifold* const* const list = manifolds > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btPersistentManifold* m = list[i];
         const int n = m->getNumContacts();
         if (n == 0) {
             continue;
@@ -178,14 +168,14 @@ void PhysicsWorld::Impl::GatherEvents() {
     }
     // Pairs ended by a removal during delivery come out of the new set, which is why it is in
     // place before any handler runs.
-    // The pairs of deep sleepers go on touching; they are kept sorted apart and merged in.
+    // The resting pairs of deep sleepers go on touching; they are kept sorted apart and merged in.
     std::sort(nextTouching.begin(), nextTouching.end());
-    RefreshFrozenKeys();
+    const std::vector<PairState>& resting = sleepers.RestingKeys();
     touching.clear();
-    std::merge(nextTouching.begin(), nextTouching.end(), frozenKeys.begin(), frozenKeys.end(), std::back_inserter(touching));
+    std::merge(nextTouching.begin(), nextTouching.end(), resting.begin(), resting.end(), std::back_inserter(touching));
 }
 
-void PhysicsWorld::Impl::DeliverEvents() {
+void ContactEvents::Deliver() {
     for (size_t i = 0; i < events.size(); ++i) {
         const PendingEvent ev = events[i];
         const auto paired = [&ev] {

@@ -4,9 +4,14 @@
 // include this header; nothing outside src/platform/physics/ sees a Bullet type.
 
 #include "platform/physics/Collision.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PairKey.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeGeometry.h"
+#include "platform/physics/Sleepers.h"
+#include "platform/physics/WorldEvents.h"
 #include "platform/physics/WorldPose.h"
+#include "platform/physics/WorldQueries.h"
 #include "platform/scene/Object.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -32,7 +37,8 @@ struct Participant {
     ColliderEntry* collider = nullptr;  // set for a collider's own object
     BodyEntry* body = nullptr;          // set for a body
 
-    bool IsGhost() const { return collider != nullptr; }
+    // A collider with a Bullet object of its own (see ColliderEntry::standalone).
+    bool IsStandalone() const { return collider != nullptr; }
 };
 
 // The sizes a Bullet shape was built for.
@@ -45,8 +51,9 @@ struct ShapeDims {
     bool operator==(const ShapeDims&) const = default;
 };
 
-// A collider in the world. It is either a member of its body's shape, or it has an object of its
-// own (a "ghost": a static collider, or any trigger) placed from its transform at every sync.
+// A collider in the world. It is either a member of its body's shape, or it stands alone with a
+// Bullet object of its own (a static collider, or any trigger) placed from its transform at every
+// sync.
 struct ColliderEntry {
     Collider* collider = nullptr;
     const Transform* transform = nullptr;  // the collider's, for the life of the entry
@@ -62,10 +69,10 @@ struct ColliderEntry {
     bool freshRead = false;
     ShapeDims dims;
     std::unique_ptr<btCollisionShape> shape;  // centred on the collider's centre, scaled
-    std::unique_ptr<btCollisionObject> ghost;
+    std::unique_ptr<btCollisionObject> standalone;  // its own object, when it is not a member
     Participant participant;
-    int awakeSteps = 0;         // steps a moved ghost stays awake for narrowphase
-    bool moved = false;         // a static ghost moved in the current sync
+    int awakeSteps = 0;  // steps a moved standalone object stays awake for narrowphase
+    bool moved = false;  // a static one moved in the current sync
     // Member: placement in the body's frame at the last rebuild.
     Vector3 localPosition;
     Quaternion localRotation;
@@ -75,19 +82,6 @@ struct ColliderEntry {
     std::uint64_t innerStamp = 0;
     Vector3 partScale;
     std::uint64_t partChain = 0;  // the body's chain of parents
-};
-
-// Kept between queries so narrowing a compound to the parts a query reaches allocates nothing.
-struct PartScratch {
-    using Stack = btAlignedObjectArray<const btDbvtNode*>;
-    std::vector<int> parts;
-    Stack stack;
-};
-
-// Collects the participants in the tree of deep sleepers that a query reaches.
-struct DeepCollector : btDbvt::ICollide {
-    std::vector<const Participant*>* out = nullptr;
-    void Process(const btDbvtNode* leaf) override { out->push_back(static_cast<const Participant*>(leaf->data)); }
 };
 
 // A rigid body in the world.
@@ -108,32 +102,16 @@ struct BodyEntry {
     std::uint64_t seenBelow = 0;
     bool partsStill = false;
     Vector3 preStepVelocity;
-    // A dynamic body asleep is held in the world as a fixed one, so the step spends nothing on it;
-    // its mass comes back when anything wakes it.
-    bool parked = false;
-    float mass = 0.0f;
-    btVector3 inertia{0.0f, 0.0f, 0.0f};
-    // A parked body of one collider that nobody listens to, resting only on static colliders
-    // nobody listens to, leaves Bullet's world altogether ("deep"): the step and its broadphase
-    // then do not even look at it. Its box goes into the world's tree of deep sleepers, so queries
-    // still find it and a body moving towards it wakes it. The pairs it was touching are kept
-    // here, so they go on touching; woken, it rejoins the world at the next sync and finds them
-    // again.
-    struct FrozenPair {
-        std::uint64_t key = 0;
-        ColliderEntry* other = nullptr;  // the static side
-    };
-    bool deep = false;
-    bool rejoin = false;
-    std::vector<FrozenPair> frozen;
-    btDbvtNode* deepLeaf = nullptr;  // while out of the world
-    int deepLayer = 0;               // its layer as it left
+    BodySleep sleep;  // changed by the world's Sleepers only
 };
 
 // Decides which broadphase pairs go on to narrowphase: anything with a trigger, anything with a
-// dynamic body; never two parts of one body, two colliders of one object, or a body without shape.
+// dynamic body; never two parts of one body, two colliders of one object, a body without shape, or
+// two layers the world's matrix lets pass through each other.
 struct PairFilter : btOverlapFilterCallback {
+    explicit PairFilter(const LayerMatrix& m) : layers(m) {}
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+    const LayerMatrix& layers;
 };
 
 // Bullet keeps the swept ("predictive") contacts of fast bodies in the dispatcher until the start
@@ -169,10 +147,40 @@ private:
     btAlignedObjectArray<btRigidBody*> sweeping;
 };
 
+// The world itself: which collider belongs to which body, the Bullet objects that stand for them,
+// and the sync of transforms (WorldStructure.cpp, WorldSync.cpp). Its other parts keep their own
+// state: Sleepers, ContactEvents, WorldQueries, the LayerMatrix.
 struct PhysicsWorld::Impl {
+public:
     explicit Impl(PhysicsWorld& owner, Scene& scene);
     ~Impl();
 
+    // --- for the components (Collider.cpp, Rigidbody.cpp)
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    // Applies pending changes of which collider belongs to which body.
+    void Flush();
+    void RebuildBody(BodyEntry& b);
+    void ApplyBodySettings(BodyEntry& b);
+
+    // --- for PhysicsWorld and the Physics functions
+    // One fixed step: sync, Bullet's step, write-back, sleeping, events (PhysicsWorld.cpp).
+    void Step(float dt);
+    void Sync(bool beforeStep);
+    // A sync at the first query of each frame and of each physics step; else only a flush.
+    void SyncForQuery();
+    void SetGravity(const Vector3& value);
+    int ColliderCount() const { return static_cast<int>(colliders.size()); }
+    int BodyCount() const { return static_cast<int>(bodies.size()); }
+
+    Sleepers& sleepers() { return sleeping; }
+    WorldQueries& queries() { return querying; }
+    LayerMatrix& layers() { return layerMatrix; }
+    Ref<Collider> pressed;  // the pointer's pick (PhysicsWorld.cpp)
+
+private:
     PhysicsWorld& owner;
     Scene& scene;
     // Bullet lays out pools of 4,096 contact manifolds and pair algorithms for every world, some
@@ -189,10 +197,14 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     GameDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    PairFilter filter;
+    LayerMatrix layerMatrix;  // this world's own: a scene's setting ends with the scene
+    PairFilter filter{layerMatrix};
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;  // in order of entry
     std::vector<std::unique_ptr<BodyEntry>> bodies;
+    Sleepers sleeping{world, dispatcher, broadphase, layerMatrix, bodies};
+    ContactEvents contacts{dispatcher, sleeping};
+    WorldQueries querying{broadphase, sleeping};
     std::uint32_t nextColliderSerial = 1;
     std::uint32_t nextBodySerial = 1;
     bool structureDirty = false;
@@ -204,63 +216,18 @@ struct PhysicsWorld::Impl {
     bool syncInStep = false;
 
     // --- structure (WorldStructure.cpp)
-    void AddCollider(Collider& c);
-    void RemoveCollider(Collider& c);
-    void AddBody(Rigidbody& rb);
-    void RemoveBody(Rigidbody& rb);
-    // Applies pending changes of which collider belongs to which body.
-    void Flush();
     void Resolve(ColliderEntry& e);
-    void RebuildBody(BodyEntry& b);
     // Takes a member out of its body's shape; false when the body must be rebuilt instead.
     bool TakePartOut(BodyEntry& b, ColliderEntry& e);
-    void PlaceGhost(ColliderEntry& e);
-    void AddGhost(ColliderEntry& e);
-    void RemoveGhost(ColliderEntry& e);
+    void PlaceStandalone(ColliderEntry& e);
+    void AddStandalone(ColliderEntry& e);
+    void RemoveStandalone(ColliderEntry& e);
     // Builds the entry's Bullet shape for this world shape; true when it changed.
     bool EnsureShape(ColliderEntry& e, const WorldShape& ws);
+    // Wakes whatever touches a Bullet object that is leaving (a body, or a static collider).
     void WakeTouching(const btCollisionObject& object);
-    void ApplyBodySettings(BodyEntry& b);
-    // Wakes a body, giving a parked one back its mass first.
-    void WakeBody(BodyEntry& b);
-    // Wakes whatever a Bullet object stands for.
-    void WakeObject(const btCollisionObject& o);
-    // After a step: parks the bodies that fell asleep, and wakes parked ones that something
-    // moving now touches. (WorldSleep.cpp, like the rest of sleeping.)
-    void ParkSleepers(float dt);
-    // Sends the bodies in parkedNow that qualify out of the world.
-    void FreezeQuietPairs();
-    void SendDeep(BodyEntry& b);
-    void LeaveDeepTree(BodyEntry& b);
-    // A body moved by hand: its box follows, in Bullet's broadphase or, out of the world, in the
-    // tree of deep sleepers.
-    void UpdateBodyBox(BodyEntry& b);
-    // Wakes the deep bodies that a body moving now could reach within the next step.
-    void WakeDeepInReach(float dt);
-    // Wakes the deep bodies that a static collider or trigger, just placed or moved, reaches.
-    void WakeDeepAround(const ColliderEntry& e);
-    // Wakes the deep bodies within reach of `box` that a collider on `layer` collides with.
-    void WakeDeepWithin(btDbvtVolume box, int layer);
-    btDbvt deepTree;
-    std::array<int, 32> deepPerLayer{};
-    std::uint32_t deepLayers = 0;  // the layers with any deep body, one bit each
-    std::vector<const Participant*> deepFound;
-    PartScratch::Stack deepStack;
-    // Wakes the deep bodies resting on a static collider that moved.
-    void WakeFrozenWith(std::uint32_t serial);
-    // At the start of each sync, and at its end for bodies the sync itself woke: woken deep
-    // bodies rejoin the world; deep ones that somebody now listens to wake.
-    void RejoinWoken();
-    // The touching pairs of deep and rejoining bodies, sorted by key; worked out again only after
-    // any body's frozen pairs change.
-    void RefreshFrozenKeys();
-    std::vector<BodyEntry*> parkedNow;
-    bool rejoinPending = false;
-    std::uint64_t listenersSeen = 0;
-    void SetGravityOnBody(BodyEntry& b);
 
     // --- sync (WorldSync.cpp)
-    void Sync(bool beforeStep);
     // The collider's placement as of this sync, read at most once.
     const WorldPose& FreshPose(ColliderEntry& e);
     void MarkPartChecked(ColliderEntry& e, const BodyEntry& b);
@@ -268,78 +235,12 @@ struct PhysicsWorld::Impl {
     // without walking its parents (at once when nothing under the body moved); false also when
     // that cannot be told so quickly.
     static bool PartStill(const ColliderEntry& e);
-    void SyncForQuery();
     void WriteBack();
-
-    // --- contacts and triggers (WorldEvents.cpp)
-    struct RawPoint {
-        std::uint64_t key = 0;
-        Collider* a = nullptr;  // the side with the lower serial
-        Collider* b = nullptr;
-        bool trigger = false;
-        Vector3 onA;
-        Vector3 onB;
-        Vector3 normal;  // from b toward a
-        float distance = 0.0f;
-        int order = 0;  // as found, so equal keys keep their order without a stable sort's buffer
-    };
-    struct PairState {
-        std::uint64_t key = 0;
-        bool operator<(const PairState& o) const { return key < o.key; }  // the order kept
-    };
-    struct PendingEvent {
-        Collider* a = nullptr;
-        Collider* b = nullptr;
-        std::uint32_t generationA = 0;
-        std::uint32_t generationB = 0;
-        bool trigger = false;
-        bool enter = false;
-        int firstPoint = 0;
-        int pointCount = 0;
-        Vector3 velocityA;
-        Vector3 velocityB;
-    };
-    std::vector<RawPoint> rawPoints;
-    std::vector<PairState> touching;  // by key: pairs touching after the last step
-    std::vector<PairState> nextTouching;
-    std::vector<PairState> frozenKeys;  // see RefreshFrozenKeys
-    bool frozenKeysStale = true;
-    std::vector<PendingEvent> events;
-    std::vector<ContactPoint> contactScratch;
-    void GatherEvents();
-    bool WasTouching(std::uint64_t key) const;
-    // Records a contact between two single colliders that no component listens to, as a pair
-    // only; false when its points must be gathered one by one.
-    bool GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1);
-    static bool Listens(const Collider& c);
-    // The objects that hear of a collider's contacts: its own, and the one carrying its body.
-    static void ReceiversOf(const Collider& c, GameObject* (&receivers)[2]);
-    void DeliverEvents();
-    void EndPairsOf(std::uint32_t serial);
-    static std::uint64_t PairKeyOf(const Collider& a, const Collider& b);
-
-    // --- queries (WorldQueries.cpp)
-    std::vector<const Participant*> candidates;
-    PartScratch partScratch;
-    std::vector<Collider*> overlapScratch;
-    bool RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                        bool hitTriggers, RaycastHit& hit);
-    void RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                      bool hitTriggers, std::vector<RaycastHit>& out);
-    void Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers, std::vector<Collider*>& out);
-    // Adds the deep sleepers a ray's box test reaches to the candidates.
-    void DeepOnRay(const Vector3& origin, const Vector3& direction, float length, btBroadphaseRayCallback& ray);
-
-    // --- pointer (PhysicsWorld.cpp)
-    Ref<Collider> pressed;
 };
 
-// A pair of colliders by their serials, the lower one in the high half; and whether a key names
-// a collider.
-inline std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
-inline bool KeyHas(std::uint64_t key, std::uint32_t serial) {
-    return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
-}
+std::uint64_t PairKeyOf(const Collider& a, const Collider& b);
+// Gravity on or off for a body, as its settings say, at the world's gravity (WorldStructure.cpp).
+void SetGravityOn(BodyEntry& b, const btDynamicsWorld& world);
 
 // Small conversions between our types and Bullet's.
 inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }

@@ -1,5 +1,7 @@
 // Raycasts and sphere overlaps: Bullet's broadphase finds the candidates, our exact tests decide.
 
+#include "platform/physics/WorldQueries.h"
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -133,20 +135,8 @@ RaycastHit MakeHit(Collider& c, const Vector3& origin, const Vector3& direction,
 }
 }  // namespace
 
-void PhysicsWorld::Impl::DeepOnRay(const Vector3& origin, const Vector3& direction, float length,
-                                   btBroadphaseRayCallback& ray) {
-    if (deepTree.m_root == nullptr) {
-        return;
-    }
-    DeepCollector deep;
-    deep.out = &candidates;
-    const btVector3 none(0.0f, 0.0f, 0.0f);
-    deepTree.rayTestInternal(deepTree.m_root, ToBt(origin), ToBt(origin + direction * length), ray.m_rayDirectionInverse,
-                             ray.m_signs, ray.m_lambda_max, none, none, deepStack, deep);
-}
-
-bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                        int layerMask, bool hitTriggers, RaycastHit& hit) {
+bool WorldQueries::RaycastNearest(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                  bool hitTriggers, RaycastHit& hit) {
     const float length = std::min(maxDistance, LongestRay);
     if (!(length >= 0.0f)) {
         return false;
@@ -155,7 +145,9 @@ bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& di
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
-    DeepOnRay(origin, direction, length, collector);
+    if (sleepers.AnyInTree()) {
+        sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
+    }
     Collider* best = nullptr;
     RayShapeHit bestHit;
     const auto narrow = RayNarrow(origin, direction, length);
@@ -179,8 +171,8 @@ bool PhysicsWorld::Impl::RaycastNearest(const Vector3& origin, const Vector3& di
     return true;
 }
 
-void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                      int layerMask, bool hitTriggers, std::vector<RaycastHit>& out) {
+void WorldQueries::RaycastEvery(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                                bool hitTriggers, std::vector<RaycastHit>& out) {
     out.clear();
     const float length = std::min(maxDistance, LongestRay);
     if (!(length >= 0.0f)) {
@@ -190,7 +182,9 @@ void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& dire
     RayCollector collector(ToBt(direction), length);
     collector.out = &candidates;
     broadphase.rayTest(ToBt(origin), ToBt(origin + direction * length), collector);
-    DeepOnRay(origin, direction, length, collector);
+    if (sleepers.AnyInTree()) {
+        sleepers.CollectOnRay(ToBt(origin), ToBt(origin + direction * length), collector, candidates);
+    }
     const auto narrow = RayNarrow(origin, direction, length);
     for (const Participant* p : candidates) {
         ForEachCollider(*p, partScratch, narrow, [&](Collider& c) {
@@ -207,8 +201,8 @@ void PhysicsWorld::Impl::RaycastEvery(const Vector3& origin, const Vector3& dire
     });
 }
 
-void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers,
-                                 std::vector<Collider*>& out) {
+void WorldQueries::Overlap(const Vector3& centre, float radius, int layerMask, bool hitTriggers,
+                           std::vector<Collider*>& out) {
     out.clear();
     if (!(radius >= 0.0f)) {
         return;
@@ -218,10 +212,8 @@ void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerM
     collector.out = &candidates;
     const btVector3 r(radius, radius, radius);
     broadphase.aabbTest(ToBt(centre) - r, ToBt(centre) + r, collector);
-    if (deepTree.m_root != nullptr) {
-        DeepCollector deep;
-        deep.out = &candidates;
-        deepTree.collideTVNoStackAlloc(deepTree.m_root, btDbvtVolume::FromCR(ToBt(centre), radius), deepStack, deep);
+    if (sleepers.AnyInTree()) {
+        sleepers.CollectInBox(btDbvtVolume::FromCR(ToBt(centre), radius), candidates);
     }
     const auto narrow = SphereNarrow(centre, radius);
     for (const Participant* p : candidates) {
@@ -232,4 +224,12 @@ void PhysicsWorld::Impl::Overlap(const Vector3& centre, float radius, int layerM
         });
     }
     std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->serial() < y->serial(); });
+}
+
+int WorldQueries::OverlapInto(const Vector3& centre, float radius, int layerMask, bool hitTriggers,
+                              std::span<Collider*> results) {
+    Overlap(centre, radius, layerMask, hitTriggers, overlapScratch);
+    const size_t n = std::min(results.size(), overlapScratch.size());
+    std::copy_n(overlapScratch.begin(), n, results.begin());
+    return static_cast<int>(n);
 }

@@ -107,10 +107,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     if (a->owner != nullptr && a->owner == b->owner) {
         return false;
     }
-    if (a->object != nullptr && b->object != nullptr && Physics::GetIgnoreLayerCollision(a->object->layer, b->object->layer)) {
+    if (a->object != nullptr && b->object != nullptr && layers.Ignores(a->object->layer, b->object->layer)) {
         return false;
     }
-    if (a->IsGhost() && b->IsGhost() && a->object == b->object) {
+    if (a->IsStandalone() && b->IsStandalone() && a->object == b->object) {
         return false;
     }
     if (a->kind == K::Trigger || b->kind == K::Trigger) {
@@ -156,8 +156,8 @@ PhysicsWorld::Impl::~Impl() {
         b->rb->world = nullptr;
     }
     for (auto& e : colliders) {
-        if (e->ghost) {
-            world.removeCollisionObject(e->ghost.get());
+        if (e->standalone) {
+            world.removeCollisionObject(e->standalone.get());
         }
         e->collider->entry = nullptr;
         e->collider->world = nullptr;
@@ -190,9 +190,9 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
     if (e == nullptr) {
         return;
     }
-    EndPairsOf(e->serial);
-    if (e->ghost) {
-        RemoveGhost(*e);
+    contacts.EndPairsOf(e->serial);
+    if (e->standalone) {
+        RemoveStandalone(*e);
     }
     if (e->member && e->body != nullptr) {
         BodyEntry& b = *e->body;
@@ -244,7 +244,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
     }
     for (auto& e : colliders) {
         if (e->body == b) {
-            EndPairsOf(e->serial);
+            contacts.EndPairsOf(e->serial);
             e->body = nullptr;
             e->member = false;
             e->participant.owner = nullptr;
@@ -254,8 +254,7 @@ void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
     }
     b->members.clear();
     b->parts.clear();
-    LeaveDeepTree(*b);
-    frozenKeysStale = true;
+    sleeping.Forget(*b);
     if (b->body && b->body->isInWorld()) {
         WakeTouching(*b->body);
         world.removeRigidBody(b->body.get());
@@ -310,8 +309,8 @@ void PhysicsWorld::Impl::Resolve(ColliderEntry& e) {
         }
         e.member = false;
     }
-    if (e.ghost) {
-        RemoveGhost(e);
+    if (e.standalone) {
+        RemoveStandalone(e);
     }
     e.body = nb;
     if (wantMember) {
@@ -324,7 +323,7 @@ void PhysicsWorld::Impl::Resolve(ColliderEntry& e) {
         }
         nb->rebuild = true;
     } else {
-        AddGhost(e);
+        AddStandalone(e);
     }
 }
 
@@ -341,68 +340,77 @@ bool PhysicsWorld::Impl::EnsureShape(ColliderEntry& e, const WorldShape& ws) {
     return true;
 }
 
-void PhysicsWorld::Impl::PlaceGhost(ColliderEntry& e) {
+void PhysicsWorld::Impl::PlaceStandalone(ColliderEntry& e) {
     const WorldShape ws = MakeWorldShape(e.local, e.pose.position, e.pose.rotation, e.pose.scale);
     const btTransform t(ToBt(ws.rotation), ToBt(ws.center));
-    e.ghost->setWorldTransform(t);
-    e.ghost->setInterpolationWorldTransform(t);
+    e.standalone->setWorldTransform(t);
+    e.standalone->setInterpolationWorldTransform(t);
 }
 
-void PhysicsWorld::Impl::AddGhost(ColliderEntry& e) {
-    e.ghost = std::make_unique<btCollisionObject>();
-    e.ghost->setCollisionShape(e.shape.get());
+void PhysicsWorld::Impl::AddStandalone(ColliderEntry& e) {
+    e.standalone = std::make_unique<btCollisionObject>();
+    e.standalone->setCollisionShape(e.shape.get());
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
-    e.ghost->setCollisionFlags(flags);
-    e.ghost->setFriction(Friction);
-    e.ghost->setRestitution(0.0f);
+    e.standalone->setCollisionFlags(flags);
+    e.standalone->setFriction(Friction);
+    e.standalone->setRestitution(0.0f);
     e.participant = Participant{};
     e.participant.kind = e.trigger ? Participant::Kind::Trigger : Participant::Kind::StaticCollider;
     e.participant.owner = e.body;
     e.participant.object = &e.collider->gameObject();
     e.participant.collider = &e;
-    e.ghost->setUserPointer(&e.participant);
-    PlaceGhost(e);
-    world.addCollisionObject(e.ghost.get(), GroupAll, MaskAll);
-    e.ghost->forceActivationState(ACTIVE_TAG);
+    e.standalone->setUserPointer(&e.participant);
+    PlaceStandalone(e);
+    world.addCollisionObject(e.standalone.get(), GroupAll, MaskAll);
+    e.standalone->forceActivationState(ACTIVE_TAG);
     e.awakeSteps = 2;
-    WakeDeepAround(e);
+    sleeping.WakeAround(e);
 }
 
-void PhysicsWorld::Impl::RemoveGhost(ColliderEntry& e) {
+void PhysicsWorld::Impl::RemoveStandalone(ColliderEntry& e) {
     if (!e.trigger) {
-        WakeTouching(*e.ghost);
+        WakeTouching(*e.standalone);
     }
-    world.removeCollisionObject(e.ghost.get());
-    e.ghost.reset();
+    world.removeCollisionObject(e.standalone.get());
+    e.standalone.reset();
 }
 
 void PhysicsWorld::Impl::WakeTouching(const btCollisionObject& object) {
-    if (const Participant* p = ParticipantOf(&object); p != nullptr && p->IsGhost()) {
-        WakeFrozenWith(p->collider->serial);
+    if (const Participant* p = ParticipantOf(&object); p != nullptr && p->IsStandalone()) {
+        sleeping.WakeRestingOn(p->collider->serial);
     }
     world.DropPredictiveContacts();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getBody0() == &object) {
-            WakeObject(*m->getBody1());
+            sleeping.WakeObject(*m->getBody1());
         } else if (m->getBody1() == &object) {
-            WakeObject(*m->getBody0());
+            sleeping.WakeObject(*m->getBody0());
         }
     }
 }
 
-void PhysicsWorld::Impl::SetGravityOnBody(BodyEntry& b) {
+void SetGravityOn(BodyEntry& b, const btDynamicsWorld& world) {
     btRigidBody& body = *b.body;
-    if (b.rb->gravityOn && !b.rb->kinematic) {
+    if (b.rb->useGravity() && !b.rb->isKinematic()) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(world.getGravity());
     } else {
         body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         body.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+}
+
+void PhysicsWorld::Impl::SetGravity(const Vector3& value) {
+    world.setGravity(ToBt(value));
+    for (auto& b : bodies) {
+        if (b->body) {
+            SetGravityOn(*b, world);
+        }
     }
 }
 
@@ -426,7 +434,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
     body.setAngularFactor(FreeAngularAxes(rb.frozen));
     body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
-    SetGravityOnBody(b);
+    SetGravityOn(b, world);
 }
 
 bool PhysicsWorld::Impl::TakePartOut(BodyEntry& b, ColliderEntry& e) {
@@ -454,11 +462,11 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     Rigidbody& rb = *b.rb;
     Vector3 linear = rb.restingVelocity;
     Vector3 angular = rb.restingAngularVelocity;
-    if (b.body && (b.body->isInWorld() || b.deepLeaf != nullptr)) {
+    if (b.body && (b.body->isInWorld() || b.sleep.InTree())) {
         linear = FromBt(b.body->getLinearVelocity());
         angular = FromBt(b.body->getAngularVelocity());
     }
-    LeaveDeepTree(b);
+    sleeping.Reset(b);
     if (b.body && b.body->isInWorld()) {
         world.DropPredictiveContacts();
         world.removeRigidBody(b.body.get());
@@ -532,13 +540,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         }
     }
 
-    b.parked = false;
-    b.deep = false;
-    b.rejoin = false;
-    b.frozen.clear();
-    frozenKeysStale = true;
-    b.mass = mass;
-    b.inertia = inertia;
+    sleeping.KeepMass(b, mass, inertia);
     if (!b.body) {
         b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
     } else {

@@ -60,7 +60,7 @@ bool PhysicsWorld::Impl::PartStill(const ColliderEntry& e) {
 
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
     Flush();
-    RejoinWoken();
+    sleeping.RejoinWoken();
 
     for (auto& b : bodies) {
         if (!b->body) {
@@ -81,8 +81,8 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             const btTransform t(ToBt(p.rotation), ToBt(p.position));
             body.setWorldTransform(t);
             body.setInterpolationWorldTransform(t);
-            WakeBody(*b);
-            UpdateBodyBox(*b);
+            sleeping.Wake(*b);
+            sleeping.UpdateBox(*b);
         }
         b->pose = p;
     }
@@ -127,10 +127,10 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             }
             continue;
         }
-        if (!e.ghost) {
+        if (!e.standalone) {
             continue;
         }
-        btCollisionObject& ghost = *e.ghost;
+        btCollisionObject& object = *e.standalone;
         const bool maybeMoved = !e.freshStamp.Matches(e.pose);
         const WorldPose& p = FreshPose(e);
         if (!sameShape || p.scale != e.pose.scale) {
@@ -139,18 +139,18 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             if (EnsureShape(e, MakeWorldShape(local, p.position, p.rotation, p.scale))) {
                 // A new shape needs new pairs; the pairs we track carry on.
                 world.DropPredictiveContacts();
-                world.removeCollisionObject(&ghost);
-                ghost.setCollisionShape(e.shape.get());
-                PlaceGhost(e);
-                world.addCollisionObject(&ghost, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+                world.removeCollisionObject(&object);
+                object.setCollisionShape(e.shape.get());
+                PlaceStandalone(e);
+                world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
             } else {
-                PlaceGhost(e);
-                world.updateSingleAabb(&ghost);
+                PlaceStandalone(e);
+                world.updateSingleAabb(&object);
             }
         } else if (maybeMoved && !p.SamePlacement(e.pose)) {
             e.pose = p;
-            PlaceGhost(e);
-            world.updateSingleAabb(&ghost);
+            PlaceStandalone(e);
+            world.updateSingleAabb(&object);
         } else {
             if (maybeMoved) {
                 e.pose = p;  // set again to where it was
@@ -158,13 +158,13 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             if (beforeStep && e.awakeSteps > 0 && --e.awakeSteps == 0) {
                 // Nothing moved it: let narrowphase skip it until something does. Its contacts are
                 // kept as they were.
-                ghost.forceActivationState(ISLAND_SLEEPING);
+                object.forceActivationState(ISLAND_SLEEPING);
             }
             continue;
         }
-        Wake(ghost);
+        Wake(object);
         e.awakeSteps = 2;
-        WakeDeepAround(e);
+        sleeping.WakeAround(e);
         if (!e.trigger) {
             e.moved = true;
             staticMoved = true;
@@ -187,23 +187,21 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
             const Participant* p0 = ParticipantOf(m->getBody0());
             const Participant* p1 = ParticipantOf(m->getBody1());
             if (p0 != nullptr && p0->collider != nullptr && p0->collider->moved) {
-                WakeObject(*m->getBody1());
+                sleeping.WakeObject(*m->getBody1());
             }
             if (p1 != nullptr && p1->collider != nullptr && p1->collider->moved) {
-                WakeObject(*m->getBody0());
+                sleeping.WakeObject(*m->getBody0());
             }
         }
         for (auto& e : colliders) {
             if (e->moved) {
-                WakeFrozenWith(e->serial);
+                sleeping.WakeRestingOn(e->serial);
             }
             e->moved = false;
         }
     }
 
-    if (rejoinPending) {
-        RejoinWoken();  // woken by this sync: back in the world for the step or query it is for
-    }
+    sleeping.RejoinIfWoken();  // woken by this sync: back in the world for the step or query it is for
 
     if (Engine::HasCurrent()) {
         const TimeState& clock = Engine::Current().time();

@@ -83,7 +83,7 @@ TEST_F(PhysicsTest, TriggerReportsEnterOnceWhateverMovesIt) {
     sweep(5.0f, -5.0f);
     EXPECT_EQ(journal.Count("zone trigger probe"), 2);
 
-    // Parked inside: nothing more, until the collider is switched off and on again.
+    // Left inside: nothing more, until the collider is switched off and on again.
     probe.SetPosition({0.0f, 0.0f, 0.0f});
     engine.RunFor(0.5);
     EXPECT_EQ(journal.Count("zone trigger probe"), 3);

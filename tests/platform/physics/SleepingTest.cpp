@@ -149,7 +149,7 @@ TEST_F(SleeperTest, AWokenSleeperStillStandsOnTheGround) {
     EXPECT_NEAR(Find("ball").transform().position().y, 0.5f, 0.02f);
 }
 
-// Out of the simulation while asleep, a quiet sleeper is still where queries look, also when moved
+// Out of the simulation while asleep, a deep sleeper is still where queries look, also when moved
 // by hand and asked about before the next step.
 TEST_F(SleeperTest, QueriesFindAQuietSleeperWhereItLies) {
     ASSERT_TRUE(SettledBall().IsSleeping());
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PushTest,
                                            PushCase{"slow", -1.3f, 0.0015f, 300, 0.05f}),  // 7.5 cm/s, 45 cm
                          CaseNames());
 
-// A trigger carried onto a quiet sleeper (a static one, moved by its transform) still meets it.
+// A trigger carried onto a deep sleeper (a static one, moved by its transform) still meets it.
 TEST_F(SleeperTest, ATriggerMovedOntoASleeperReportsIt) {
     Rigidbody& sleeper = SettledBall("sleeper", [&](Scene& s) {
         GameObject& zone = s.CreateGameObject("zone");
@@ -218,6 +218,101 @@ TEST_F(SleeperTest, ATriggerMovedOntoASleeperReportsIt) {
     PhysicsSteps(3);
     EXPECT_EQ(journal.Count("zone trigger sleeper"), 1) << "once";
 }
+
+// A trigger that appears on a deep sleeper (out of the simulation, nobody listening to it) must
+// meet it as it would meet an awake body, whichever way it appears.
+enum class Appears { Created, ColliderEnabled, ObjectActivated };
+
+struct TriggerAppearsCase : TableCase {
+    Appears how;
+};
+
+class TriggerAppearsTest : public SleeperTest, public ::testing::WithParamInterface<TriggerAppearsCase> {
+protected:
+    BoxCollider& AddZone(Scene& s) {
+        GameObject& g = s.CreateGameObject("zone");
+        g.transform().SetPosition({0.0f, 0.5f, 0.0f});
+        g.AddComponent<EventRecorder>(journal);
+        BoxCollider& box = g.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        zone = &box;
+        return box;
+    }
+    BoxCollider* zone = nullptr;  // an inactive object is not found by name
+};
+
+TEST_P(TriggerAppearsTest, ATriggerAppearingOnASleeperReportsItOnce) {
+    const TriggerAppearsCase c = GetParam();
+    Rigidbody& sleeper = SettledBall("sleeper", [this, &c](Scene& s) {
+        // Present from the start, out of play until it appears.
+        if (c.how == Appears::ColliderEnabled) {
+            AddZone(s).SetEnabled(false);
+        } else if (c.how == Appears::ObjectActivated) {
+            AddZone(s).gameObject().SetActive(false);
+        }
+    });
+    ASSERT_TRUE(sleeper.IsSleeping()) << c.what;
+    switch (c.how) {
+        case Appears::Created:
+            AddZone(engine.scene());
+            break;
+        case Appears::ColliderEnabled:
+            zone->SetEnabled(true);
+            break;
+        case Appears::ObjectActivated:
+            zone->gameObject().SetActive(true);
+            break;
+    }
+    PhysicsStep();
+    EXPECT_EQ(journal.Count("zone trigger sleeper"), 1) << c.what;
+    PhysicsSteps(3);
+    EXPECT_EQ(journal.Count("zone trigger sleeper"), 1) << c.what << ": once";
+    // A trigger pushes nothing: the sleeper lies where it lay.
+    EXPECT_NEAR(Find("sleeper").transform().position().x, 0.0f, 1e-3f) << c.what;
+    EXPECT_NEAR(Find("sleeper").transform().position().y, 0.5f, 0.02f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TriggerAppearsTest,
+                         ::testing::Values(TriggerAppearsCase{"created", Appears::Created},
+                                           TriggerAppearsCase{"collider enabled", Appears::ColliderEnabled},
+                                           TriggerAppearsCase{"object activated", Appears::ObjectActivated}),
+                         CaseNames());
+
+// A ground that listens must go on hearing a ball that rests on it and sleeps, every step, whether
+// it listened from the start or began to while the ball already slept (the ball itself hears
+// nothing, so only the ground's listener keeps the pair reported).
+struct ListeningGroundCase : TableCase {
+    bool fromTheStart;
+};
+
+class ListeningGroundTest : public SleeperTest, public ::testing::WithParamInterface<ListeningGroundCase> {};
+
+TEST_P(ListeningGroundTest, AListeningGroundKeepsHearingARestingBall) {
+    const ListeningGroundCase c = GetParam();
+    Rigidbody& ball = SettledBall("ball", [this, &c](Scene& s) {
+        if (c.fromTheStart) {
+            s.Find("Ground")->AddComponent<EventRecorder>(journal);
+        }
+    });
+    ASSERT_TRUE(ball.IsSleeping()) << c.what;
+    if (!c.fromTheStart) {
+        Find("Ground").AddComponent<EventRecorder>(journal);
+    }
+    journal.lines.clear();
+    for (int i = 1; i <= 100; ++i) {
+        PhysicsStep();
+        ASSERT_EQ(journal.Count("Ground stay ball"), i) << c.what << ", step " << i;
+    }
+    EXPECT_EQ(journal.Count("Ground enter ball"), 0) << c.what << ": it stays, it does not begin";
+    EXPECT_EQ(journal.lines.size(), 100u) << c.what;
+    EXPECT_TRUE(ball.IsSleeping()) << c.what << ": hearing it does not wake it";
+    EXPECT_NEAR(Find("ball").transform().position().y, 0.5f, 0.02f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListeningGroundTest,
+                         ::testing::Values(ListeningGroundCase{"listening from the start", true},
+                                           ListeningGroundCase{"listener added while it sleeps", false}),
+                         CaseNames());
 
 struct GroundGoneCase : TableCase {
     void (*take)(GameObject& ground);
