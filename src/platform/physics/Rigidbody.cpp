@@ -1,11 +1,12 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/physics/WorldInternals.h"
+#include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace {
-constexpr float FixedStep = 0.02f;
+constexpr float FixedStep = static_cast<float>(FixedStepSeconds);
 
 Vector3 Masked(const Vector3& v, bool fx, bool fy, bool fz) {
     return {fx ? 0.0f : v.x, fy ? 0.0f : v.y, fz ? 0.0f : v.z};

@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldInternals.h"
+#include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 constexpr int GroupAll = btBroadphaseProxy::DefaultFilter;
 constexpr int MaskAll = btBroadphaseProxy::AllFilter;
 constexpr float Friction = 0.6f;
-constexpr float FixedStep = 0.02f;
+constexpr float FixedStep = static_cast<float>(FixedStepSeconds);
 
 ShapeDims DimsOf(const WorldShape& ws) {
     ShapeDims d;
