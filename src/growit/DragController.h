@@ -9,6 +9,7 @@ class DragController : public Component {
 public:
     void OnMouseDown() override;
     void OnMouseDrag() override;
+    void OnMouseUp() override;
 
     // The pointer's world point at the depth the object had on screen when it was pressed.
     Vector3 GetMouseWorldPos() const;

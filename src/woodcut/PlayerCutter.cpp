@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
@@ -90,6 +91,7 @@ void PlayerCutter::IncreasePower() {
     Debug::Log(Format("<color=red> Power before increase == {0}. Cost before increase == {1}.</color>",
                       {Str(power), Str(powerCost)}));
     power = power * GameParameters::PlayerPowerIncreaseRate;
+    Audio::Play("upgrade");
     powerCost = powerCost * GameParameters::PlayerPowerCostIncreaseRate;
     Debug::Log(Format("<color=blue> Power after increase == {0}. Cost after increase == {1}.</color>",
                       {Str(power), Str(powerCost)}));
@@ -102,6 +104,7 @@ void PlayerCutter::IncreaseBonus() {
     Debug::Log(Format("<color=red> Bonus before increase == {0}. Cost before increase == {1}.</color>",
                       {Str(bonus), Str(bonusCost)}));
     bonus = bonus + GameParameters::PlayerBonusIncreaseRate;
+    Audio::Play("upgrade");
     bonusCost = bonusCost + bonusCost * GameParameters::PlayerBonusCostIncreaseRate;
     SavePlayerValues();
     InitPlayerValues();
