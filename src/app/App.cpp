@@ -103,6 +103,13 @@ bool SameFile(const std::string& a, const std::string& b) {
     return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
 }
 
+// Also for files not made yet: the sound file must not be written over the store it is about to open.
+bool SamePath(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return !a.empty() && !b.empty() &&
+           std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
+}
+
 int RunStoreCommand(const CommandLine& line) {
     LogSinks::SetStderrLevel(line.run.verbose ? LogLevel::Info : LogLevel::Warning);
     JsonLog log;
@@ -165,7 +172,7 @@ int RunGame(const CommandLine& line) {
     }
     for (const auto& [other, what] : {std::pair{&options.prefsPath, "the preferences store"},
                                       {&options.logPath, "the log file"}, {&options.inputPath, "the input script"}}) {
-        if (SameFile(options.audioOutPath, *other)) {
+        if (SameFile(options.audioOutPath, *other) || SamePath(options.audioOutPath, *other)) {
             return Usage(std::string("--audio-out names ") + what + " itself");
         }
     }

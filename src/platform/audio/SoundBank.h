@@ -11,7 +11,7 @@
 struct SoundDef {
     std::string name;
     std::vector<Tone> tones;
-    float gain = 1.0f;
+    float gain = 1.0f;  // the sound's peak, 0..1 (the tones are scaled to fit it)
     int voiceLimit = 4;
     bool loop = false;
 };
@@ -19,7 +19,7 @@ struct SoundDef {
 // A sound made and ready to mix.
 struct SoundClip {
     std::string name;
-    std::vector<float> samples;  // mono, AudioFormat::SampleRate
+    std::vector<float> samples;  // mono, AudioFormat::SampleRate, peak 1
     float gain = 1.0f;
     int voiceLimit = 4;
     bool loop = false;
