@@ -157,6 +157,30 @@ TEST_F(AudioRunTest, StoredVolumesScaleTheMixAndMutesAreSilence) {
     EXPECT_EQ(peakOf("flag", {"--mute"}, {}), 0) << "--mute silences music and effects";
 }
 
+// Key M (here from a script, in the window from the keyboard) turns all sound off and on again.
+TEST_F(AudioRunTest, KeyMTurnsAllSoundOffAndOnAgain) {
+    const std::string script = folder.Path("m.txt");
+    WriteWholeFile(script, "1.0 key down M\n1.1 key up M\n2.0 key down M\n2.1 key up M\n");
+    const std::string wav = folder.Path("m.wav");
+    const ProcessRun run = Run({"--headless", "--scene", "Menu", "--max-seconds", "3", "--prefs", folder.Path("m.json"),
+                                "--input", script, "--audio-out", wav});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const WavFile read = ReadWav(wav);
+    ASSERT_TRUE(read.ok);
+    const auto peakBetween = [&](double from, double to) {
+        int peak = 0;
+        for (size_t i = static_cast<size_t>(from * 96000); i < static_cast<size_t>(to * 96000) && i < read.samples.size(); ++i) {
+            peak = std::max(peak, std::abs(static_cast<int>(read.samples[i])));
+        }
+        return peak;
+    };
+    if (peakBetween(0.0, 1.0) == 0) {
+        GTEST_SKIP() << "no music in this build or on this machine: the menu is silent anyway";
+    }
+    EXPECT_EQ(peakBetween(1.1, 1.9), 0);
+    EXPECT_GT(peakBetween(2.1, 3.0), 0);
+}
+
 TEST_F(AudioRunTest, AnUnusableSoundFileIsRefusedBeforeAnythingStarts) {
     const std::string prefs = folder.Path("p.json");
     const std::string stored = folder.Path("stored.json");
