@@ -4,9 +4,12 @@
 
 namespace {
 // Short helpers so each row reads as its recipe.
+// Squares and saws are softened: their raw edges buzz in the ear next to the music.
+float Softened(Wave wave) { return wave == Wave::Square || wave == Wave::Saw ? 5000.0f : 0.0f; }
+
 Tone Note(Wave wave, float hz, float at, float seconds, float gain = 1.0f) {
     return Tone{.wave = wave, .startHz = hz, .endHz = hz, .at = at, .seconds = seconds, .attack = 0.004f,
-                .release = seconds * 0.6f, .gain = gain};
+                .release = seconds * 0.6f, .gain = gain, .lowpassHz = Softened(wave)};
 }
 Tone Sweep(Wave wave, float fromHz, float toHz, float seconds, float gain = 1.0f, float lowpassHz = 0.0f) {
     return Tone{.wave = wave, .startHz = fromHz, .endHz = toHz, .seconds = seconds, .attack = 0.003f,
@@ -48,7 +51,7 @@ std::vector<SoundDef> MakeTable() {
     // Wood cutting.
     t.push_back({"chop", {Sweep(Wave::Sine, 180, 70, 0.12f), Hiss(2500, 0.06f, 0.6f)}, 1.0f, 4});
     t.push_back({"tree-fall",
-                 {Hiss(600, 0.6f, 0.5f, 0.0f, 0.2f), Sweep(Wave::Sine, 90, 40, 0.5f, 0.0f),
+                 {Hiss(600, 0.6f, 0.5f, 0.0f, 0.2f),
                   Tone{.wave = Wave::Sine, .startHz = 80, .endHz = 35, .at = 0.55f, .seconds = 0.35f, .release = 0.3f}},
                  1.0f, 1});
     t.push_back({"disk-cut", {Sweep(Wave::Saw, 900, 500, 0.15f, 0.4f, 3000), Hiss(5000, 0.12f, 0.4f)}, 0.8f, 4});
@@ -65,7 +68,7 @@ std::vector<SoundDef> MakeTable() {
                  {Tone{.wave = Wave::Saw, .startHz = 120, .endHz = 120, .seconds = 0.5f, .attack = 0.0f,
                        .release = 0.0f, .gain = 0.5f, .lowpassHz = 1800, .vibratoHz = 30.0f, .vibratoDepth = 0.01f,
                        .noise = 0.15f}},
-                 0.5f, 1, true});
+                 0.35f, 1, true});
     t.push_back({"tuft-pop", {Sweep(Wave::Sine, 700, 350, 0.05f, 0.7f), Hiss(3000, 0.03f, 0.3f)}, 0.5f, 4});
     t.push_back({"bleat",
                  {Tone{.wave = Wave::Saw, .startHz = 420, .endHz = 380, .seconds = 0.6f, .attack = 0.03f,
@@ -85,8 +88,8 @@ std::vector<SoundDef> MakeTable() {
     t.push_back({"drop", {Sweep(Wave::Sine, 500, 200, 0.1f, 0.6f), Hiss(1500, 0.05f, 0.3f)}, 0.6f, 2});
     t.push_back({"pour",
                  {Tone{.wave = Wave::Noise, .seconds = 0.5f, .attack = 0.0f, .release = 0.0f, .gain = 0.6f,
-                       .lowpassHz = 900, .vibratoHz = 0, .vibratoDepth = 0}},
-                 0.5f, 1, true});
+                       .lowpassHz = 900}},
+                 0.35f, 1, true});
     t.push_back({"basket-right", {Note(Wave::Triangle, E5, 0, 0.09f), Note(Wave::Triangle, A4 * 2, 0.07f, 0.18f)}, 0.7f, 4});
     t.push_back({"basket-wrong", {Sweep(Wave::Square, 220, 110, 0.18f, 0.5f, 1200), Hiss(800, 0.08f, 0.4f)}, 0.7f, 4});
     return t;

@@ -39,6 +39,8 @@ struct MusicRenderer::Impl {
 };
 
 namespace {
+constexpr float MusicPeak = 0.25f;
+
 struct NoteEvent {
     long long frame;
     bool on;
@@ -128,9 +130,17 @@ std::vector<float> MusicRenderer::Render(const Tune& tune) {
         done += n;
     }
     std::vector<float> stereo(static_cast<size_t>(2 * loop));
+    float peak = 0.0f;
     for (long long i = 0; i < loop; ++i) {
         stereo[static_cast<size_t>(2 * i)] = left[static_cast<size_t>(loop + i)];
         stereo[static_cast<size_t>(2 * i + 1)] = right[static_cast<size_t>(loop + i)];
+        peak = std::max({peak, std::abs(left[static_cast<size_t>(loop + i)]), std::abs(right[static_cast<size_t>(loop + i)])});
+    }
+    // Every tune comes out as loud as the next, at a level that stays under the effects.
+    if (peak > 0.0f) {
+        for (float& x : stereo) {
+            x *= MusicPeak / peak;
+        }
     }
     return stereo;
 }

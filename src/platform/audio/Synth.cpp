@@ -55,6 +55,7 @@ void AddTone(const Tone& tone, int sampleRate, std::uint32_t seed, std::vector<f
         tone.lowpassHz > 0.0f ? 1.0 - std::exp(-2.0 * Pi * tone.lowpassHz / sampleRate) : 1.0;
     double phase = 0.0;
     double filtered = 0.0;
+    double filtered2 = 0.0;
     for (int i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double progress = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
@@ -66,8 +67,10 @@ void AddTone(const Tone& tone, int sampleRate, std::uint32_t seed, std::vector<f
         if (tone.noise > 0.0f && tone.wave != Wave::Noise) {
             x = x * (1.0f - tone.noise) + noise.Next() * tone.noise;
         }
+        // Two one-pole stages: 12 dB an octave, so filtered noise and bright waves lose their fizz.
         filtered += smoothing * (x - filtered);
-        out[static_cast<size_t>(first + i)] += static_cast<float>(filtered) * Envelope(tone, t) * tone.gain;
+        filtered2 += smoothing * (filtered - filtered2);
+        out[static_cast<size_t>(first + i)] += static_cast<float>(filtered2) * Envelope(tone, t) * tone.gain;
         phase += hz / sampleRate;
         phase -= std::floor(phase);
     }

@@ -16,7 +16,7 @@ struct Tone {
     float attack = 0.005f;     // linear rise, seconds
     float release = 0.05f;     // exponential-looking fall to silence at the tone's end, seconds
     float gain = 1.0f;
-    float lowpassHz = 0.0f;    // one-pole low-pass; 0 leaves the tone as it is
+    float lowpassHz = 0.0f;    // two-pole low-pass; 0 leaves the tone as it is
     float vibratoHz = 0.0f;
     float vibratoDepth = 0.0f;  // in fractions of the pitch (0.02: two percent either way)
     float noise = 0.0f;         // share of white noise mixed into the oscillator, 0..1
