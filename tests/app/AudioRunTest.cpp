@@ -106,6 +106,43 @@ INSTANTIATE_TEST_SUITE_P(
                       GameCase{"GrowIt", {"button", "start", "pick-up", "pour", "basket-right", "win"}}),
     [](const ::testing::TestParamInfo<GameCase>& info) { return info.param.scene; });
 
+// Scripted events on real scenes and the sounds they start, in order, as --log has them.
+struct ScriptCase {
+    std::string name;
+    std::string scene;
+    std::string script;
+    std::vector<std::string> sounds;
+};
+
+class ScriptedSoundsTest : public AudioRunTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(ScriptedSoundsTest, EventsStartTheirSounds) {
+    const ScriptCase& c = GetParam();
+    const std::string script = folder.Path("script.txt");
+    const std::string log = folder.Path("run.jsonl");
+    WriteWholeFile(script, c.script);
+    const ProcessRun run = Run({"--headless", "--scene", c.scene, "--max-seconds", "5", "--prefs", folder.Path("p.json"),
+                                "--input", script, "--log", log});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> heard;
+    for (const SoundLine& s : SoundsLogged(ReadWholeFile(log))) {
+        heard.push_back(s.sound);
+    }
+    EXPECT_EQ(heard, c.sounds);
+}
+
+// The developer keys: W shows the next praise caption (they take turns), A wins, S loses.
+INSTANTIATE_TEST_SUITE_P(
+    Events, ScriptedSoundsTest,
+    ::testing::Values(
+        ScriptCase{"PraiseCaptionsAndAWin", "WoodCut",
+                   "1 key down W\n1.1 key up W\n2 key down W\n2.1 key up W\n3 key down W\n3.1 key up W\n"
+                   "4 key down A\n4.1 key up A\n",
+                   {"start", "praise-perfect", "praise-insane", "praise-good", "win", "coin-tick"}},
+        ScriptCase{"ALoss", "DropIt", "1 key down S\n1.1 key up S\n", {"start", "lose"}},
+        ScriptCase{"TheCanPoursFromTheStart", "GrowIt", "4 key down A\n4.1 key up A\n", {"start", "pour", "win", "coin-tick"}}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
+
 TEST_F(AudioRunTest, TheSameRunTwiceGivesTheSameWavAndTheSameLogAsASilentRun) {
     std::vector<std::string> wavs;
     std::vector<std::string> logs;
