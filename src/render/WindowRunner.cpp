@@ -3,6 +3,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "render/DeviceInput.h"
 #include "render/GameWindow.h"
@@ -95,6 +96,9 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         }
         if (translator.paused()) {
             // Frozen where it was; keep the picture up unless nobody can see it.
+            if (!wasPaused) {
+                Audio::Pause();  // the sound holds still with the game
+            }
             wasPaused = true;
             DrawTo(window, renderer, engine);
             window.Swap();
@@ -104,6 +108,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         if (wasPaused) {
             last = now;  // the time away is not game time
             wasPaused = false;
+            Audio::Resume();
         }
         const double dt = static_cast<double>(now - last) / ticksPerSecond;
         last = now;
