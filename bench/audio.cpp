@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -56,10 +58,14 @@ void BM_Mix10msSixteenVoices(benchmark::State& state) {
 }
 BENCHMARK(BM_Mix10msSixteenVoices);
 
-// What the device's callback runs: the engine's Render, its mixer behind it.
+// What the device's callback runs: the engine's Render, its mixer behind it, and the recorder of
+// --audio-out (into /dev/null here).
 void BM_EngineRender10ms(benchmark::State& state) {
     LogSinks::SetStderr(false);
     AudioEngine engine(GameSounds(), {}, true);
+    std::string error;
+    const std::unique_ptr<WavWriter> recorder = WavWriter::Open("/dev/null", error);
+    engine.Record(recorder.get());
     for (const SoundDef& def : GameSounds()) {
         def.loop ? engine.Loop(def.name, true) : engine.Play(def.name, 1.0f, 0);
     }
