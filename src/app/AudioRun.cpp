@@ -62,6 +62,9 @@ void AudioRun::EndOfFrame() {
         // Real frames of the fixed frame time, not game time: a slowed game still sounds in step.
         ++framesEnded;
         audio->RenderUntil(static_cast<double>(framesEnded) * engine.fixedFrameTime);
+    } else if (wav && !device) {
+        // A window without a sound device: the file still gets the run's sound, on the wall clock.
+        audio->RenderUntil(engine.time().realTime);
     }
 }
 
