@@ -14,8 +14,8 @@
 namespace {
 AudioSettings StoredSettings() {
     AudioSettings s;
-    s.soundVolume = PlayerPrefs::GetInt(AudioKeys::SoundVolume, 100);
-    s.musicVolume = PlayerPrefs::GetInt(AudioKeys::MusicVolume, 100);
+    s.soundVolume = PlayerPrefs::GetInt(AudioKeys::SoundVolume, AudioKeys::DefaultVolume);
+    s.musicVolume = PlayerPrefs::GetInt(AudioKeys::MusicVolume, AudioKeys::DefaultVolume);
     s.soundMuted = PlayerPrefs::GetInt(AudioKeys::SoundMuted, 0) != 0;
     s.musicMuted = PlayerPrefs::GetInt(AudioKeys::MusicMuted, 0) != 0;
     return s;

@@ -2,6 +2,7 @@
 
 #include "app/RunOptions.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioKeys.h"
 #include "platform/audio/WavWriter.h"
 #include "platform/loop/Engine.h"
 
@@ -44,12 +45,3 @@ private:
     long long framesEnded = 0;
     long long sceneLoads = 0;
 };
-
-// The preferences store's keys for sound (ints): volumes 0..100, default 100; mutes 0 or 1,
-// default 0.
-namespace AudioKeys {
-inline constexpr const char* SoundVolume = "Settings.SoundVolume";
-inline constexpr const char* MusicVolume = "Settings.MusicVolume";
-inline constexpr const char* SoundMuted = "Settings.SoundMuted";
-inline constexpr const char* MusicMuted = "Settings.MusicMuted";
-}  // namespace AudioKeys

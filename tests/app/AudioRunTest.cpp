@@ -2,8 +2,14 @@
 // the WAV of --audio-out (its format, its length in step with the frames, never clipped), volume
 // and mute from the store and the command line, and the same run giving the same file.
 
+#include "app/AudioRun.h"
 #include "app/HomesteadProcess.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/Mixer.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
 #include "platform/audio/WavFile.h"
 #include "platform/prefs/PrefsTestFolder.h"
 
@@ -248,5 +254,47 @@ TEST_F(AudioRunTest, AnUnusableSoundFileIsRefusedBeforeAnythingStarts) {
     const ProcessRun store = Run({"--prefs", prefs, "--mute", "prefs", "show"});
     EXPECT_EQ(store.status, 2);
     EXPECT_NE(store.err.find("--mute does not go with the prefs command"), std::string::npos) << store.err;
+}
+
+// Pours every frame, as the watering can does.
+class Pourer : public Component {
+public:
+    void Update() override { Audio::Loop("pour", true); }
+};
+
+// A settings panel writes the store while the game runs: the very next frame sounds as it says.
+TEST(AudioRunInProcessTest, StoreChangesAreHeardFromTheNextFrame) {
+    LogSinks::SetStderr(false);
+    ScopedPlayerPrefs prefs;
+    PrefsTestFolder folder;
+    const std::string path = folder.Path("run.wav");
+    PlayerPrefs::SetInt(AudioKeys::MusicMuted, 1);
+    {
+        Engine engine;
+        engine.AddScene("Pouring", [](Scene& s) { s.CreateGameObject("Can").AddComponent<Pourer>(); });
+        RunOptions options;
+        options.headless = true;
+        std::string error;
+        AudioRun audio(engine, options, WavWriter::Open(path, error));
+        engine.LoadSceneNow("Pouring");
+        engine.StepFrames(30);
+        PlayerPrefs::SetInt(AudioKeys::SoundVolume, 0);
+        engine.StepFrames(30);
+        PlayerPrefs::SetInt(AudioKeys::SoundVolume, 100);
+        engine.StepFrames(30);
+    }
+    const WavFile wav = ReadWav(path);
+    ASSERT_TRUE(wav.ok);
+    ASSERT_EQ(wav.samples.size(), 90u * 800 * 2) << "800 frames of sound per 1/60 s frame";
+    const auto peakOfFrames = [&](int from, int to) {
+        int peak = 0;
+        for (size_t i = static_cast<size_t>(from) * 1600; i < static_cast<size_t>(to) * 1600; ++i) {
+            peak = std::max(peak, std::abs(static_cast<int>(wav.samples[i])));
+        }
+        return peak;
+    };
+    EXPECT_GT(peakOfFrames(1, 30), 1000);
+    EXPECT_EQ(peakOfFrames(31, 60), 0) << "silent from the frame after the change";
+    EXPECT_GT(peakOfFrames(61, 90), 1000);
 }
 }  // namespace
