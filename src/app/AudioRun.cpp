@@ -28,7 +28,7 @@ AudioRun::AudioRun(Engine& engine, const RunOptions& options, std::unique_ptr<Wa
     audio = std::make_unique<AudioEngine>(GameSounds(), GameTunes(), mixing);
     audio->Record(wav.get());
     if (mixing) {
-        audio->OpenMusic(FindSoundfont());
+        audio->OpenMusic(FindSoundfont(), !options.headless);
     }
     Follow();  // the settings and the music of the start scene, from the first sample
 #ifdef HOMESTEAD_HAVE_WINDOW

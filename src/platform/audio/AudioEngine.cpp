@@ -78,14 +78,19 @@ void AudioEngine::StopLoops() {
     }
 }
 
-void AudioEngine::OpenMusic(const std::string& soundfontPath) {
+void AudioEngine::OpenMusic(const std::string& soundfontPath, bool inBackground) {
     if (!mixer) {
         return;
     }
     std::string error;
-    music = MusicRenderer::Open(soundfontPath, error);
-    if (!music) {
+    std::unique_ptr<MusicRenderer> renderer = MusicRenderer::Open(soundfontPath, error);
+    if (!renderer) {
         Debug::LogWarning("No music: " + error);
+        return;
+    }
+    music = std::make_unique<TuneLibrary>(tunes, std::move(renderer));
+    if (inBackground) {
+        music->PrepareAllInBackground();
     }
 }
 
@@ -94,22 +99,29 @@ void AudioEngine::Music(std::string_view tune) {
         return;
     }
     currentTune = std::string(tune);
+    musicShown = false;
+    ShowMusic();
+}
+
+void AudioEngine::EndFrame() {
+    ++frame;
+    if (!musicShown) {
+        ShowMusic();
+    }
+}
+
+void AudioEngine::ShowMusic() {
     if (!mixer) {
+        musicShown = true;
         return;
     }
     const std::vector<float>* loop = nullptr;
-    if (music && !currentTune.empty()) {
-        auto at = renderedTunes.find(currentTune);
-        if (at == renderedTunes.end()) {
-            const auto found = std::find_if(tunes.begin(), tunes.end(), [&](const Tune& t) { return t.name == tune; });
-            if (found != tunes.end()) {
-                at = renderedTunes.emplace(currentTune, music->Render(*found)).first;
-            }
-        }
-        if (at != renderedTunes.end()) {
-            loop = &at->second;
-        }
+    if (music && !currentTune.empty() && music->Find(currentTune, loop) == TuneLibrary::State::Coming) {
+        // Silence until the thread has it; the old scene's tune does not play on meanwhile.
+        Locked([&] { mixer->SetMusic(nullptr, 0); });
+        return;
     }
+    musicShown = true;
     Locked([&] {
         mixer->SetMusic(loop != nullptr ? loop->data() : nullptr, loop != nullptr ? loop->size() / 2 : 0);
     });

@@ -5,11 +5,11 @@
 #include "platform/audio/MusicRenderer.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/Tune.h"
+#include "platform/audio/TuneLibrary.h"
 #include "platform/audio/WavWriter.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -43,11 +43,13 @@ public:
 
     void Apply(const AudioSettings& settings);
     // The end of a game frame: spacing (Play's minFramesApart) counts these.
-    void EndFrame() { ++frame; }
+    void EndFrame();
     // A scene change: loops of the old scene stop.
     void StopLoops();
-    // Loads the soundfont; without one there is music no more, said once as a warning.
-    void OpenMusic(const std::string& soundfontPath);
+    // Loads the soundfont; without one there is music no more, said once as a warning. With
+    // `inBackground` every tune is made on a thread from now on (the window); else each tune is
+    // made when first asked for (headless, repeatable).
+    void OpenMusic(const std::string& soundfontPath, bool inBackground = false);
     // Every mixed sample also goes to `recorder` (not owned; null for none).
     void Record(WavWriter* recorder) { this->recorder = recorder; }
     void SetLock(std::function<void(bool locked)> lock) { this->lock = std::move(lock); }
@@ -77,9 +79,11 @@ private:
     std::optional<SoundBank> bank;
     std::optional<Mixer> mixer;
     std::vector<Tune> tunes;
-    std::unique_ptr<MusicRenderer> music;
-    std::map<std::string, std::vector<float>> renderedTunes;
+    void ShowMusic();
+
+    std::unique_ptr<TuneLibrary> music;
     std::string currentTune;
+    bool musicShown = true;  // the mixer plays currentTune's loop, or knows there is none
     std::set<std::string, std::less<>> loopsOn;
     std::set<std::string, std::less<>> unknownSaid;
     std::optional<AudioSettings> applied;

@@ -27,15 +27,30 @@ std::string FindSoundfont() {
 #ifdef HOMESTEAD_HAVE_FLUIDSYNTH
 struct MusicRenderer::Impl {
     ~Impl() {
-        if (synth != nullptr) {
-            delete_fluid_synth(synth);
-        }
+        DropSynth();
         if (settings != nullptr) {
             delete_fluid_settings(settings);
         }
     }
+    void DropSynth() {
+        if (synth != nullptr) {
+            delete_fluid_synth(synth);
+            synth = nullptr;
+        }
+    }
+    // A synth that has played keeps some state a reset does not clear, so every tune gets a fresh
+    // one: a tune then sounds the same whichever was played before it.
+    bool FreshSynth() {
+        DropSynth();
+        synth = new_fluid_synth(settings);
+        if (synth != nullptr && fluid_synth_sfload(synth, soundfont.c_str(), 1) == FLUID_FAILED) {
+            DropSynth();
+        }
+        return synth != nullptr;
+    }
     fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
+    fluid_synth_t* synth = nullptr;  // fresh, or null once used
+    std::string soundfont;
 };
 
 namespace {
@@ -76,12 +91,8 @@ std::unique_ptr<MusicRenderer> MusicRenderer::Open(const std::string& soundfontP
     fluid_settings_setnum(impl->settings, "synth.gain", 0.5);
     fluid_settings_setint(impl->settings, "synth.cpu-cores", 1);
     fluid_settings_setint(impl->settings, "synth.chorus.active", 0);
-    impl->synth = new_fluid_synth(impl->settings);
-    if (impl->synth == nullptr) {
-        error = "FluidSynth could not start";
-        return nullptr;
-    }
-    if (fluid_synth_sfload(impl->synth, soundfontPath.c_str(), 1) == FLUID_FAILED) {
+    impl->soundfont = soundfontPath;
+    if (!impl->FreshSynth()) {
         error = "cannot load the soundfont " + soundfontPath;
         return nullptr;
     }
@@ -89,7 +100,9 @@ std::unique_ptr<MusicRenderer> MusicRenderer::Open(const std::string& soundfontP
 }
 
 std::vector<float> MusicRenderer::Render(const Tune& tune) {
-    fluid_synth_system_reset(impl->synth);
+    if (impl->synth == nullptr && !impl->FreshSynth()) {
+        return {};
+    }
     const double framesPerBeat = 60.0 / std::max(1.0f, tune.bpm) * AudioFormat::SampleRate;
     const long long loop = std::llround(tune.beats * framesPerBeat);
     std::vector<NoteEvent> events;
@@ -129,6 +142,7 @@ std::vector<float> MusicRenderer::Render(const Tune& tune) {
                                 static_cast<int>(done), 1);
         done += n;
     }
+    impl->DropSynth();
     std::vector<float> stereo(static_cast<size_t>(2 * loop));
     float peak = 0.0f;
     for (long long i = 0; i < loop; ++i) {

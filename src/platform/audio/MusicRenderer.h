@@ -20,6 +20,7 @@ public:
     // The tune as a seamless loop: interleaved stereo at AudioFormat::SampleRate, exactly its
     // beats long. The loop is played twice and the second round kept, so the tails of the notes
     // at its end are already sounding at its start. Brought to a peak of 0.25: under the effects.
+    // Empty when FluidSynth fails on the way.
     std::vector<float> Render(const Tune& tune);
 
     struct Impl;

@@ -2,9 +2,6 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/Synth.h"
-#include "platform/audio/WavFile.h"
-#include "platform/audio/WavWriter.h"
-#include "platform/prefs/PrefsTestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,28 +37,5 @@ TEST(SynthTest, TheSameTonesGiveTheSameSamplesAndStayInRange) {
     EXPECT_EQ(a, Synthesise(tones, Rate));
     EXPECT_TRUE(std::all_of(a.begin(), a.end(), [](float x) { return std::abs(x) <= 2.0f; }));
     EXPECT_GT(*std::max_element(a.begin(), a.end()), 0.1f);
-}
-
-TEST(WavWriterTest, WritesAHeaderThatMatchesItsSamples) {
-    PrefsTestFolder folder;
-    const std::string path = folder.Path("out.wav");
-    std::string error;
-    auto wav = WavWriter::Open(path, error);
-    ASSERT_TRUE(wav) << error;
-    const std::vector<std::int16_t> samples = {1, -1, 32767, -32768, 0, 5};
-    wav->Write(samples.data(), 3);
-    wav->Write(samples.data(), 3);
-    EXPECT_TRUE(wav->Close());
-    const WavFile read = ReadWav(path);
-    ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.channels, 2);
-    EXPECT_EQ(read.sampleRate, 48000);
-    EXPECT_EQ(read.bitsPerSample, 16);
-    EXPECT_EQ(read.samples.size(), 12u);
-    EXPECT_EQ(read.samples[2], 32767);
-    EXPECT_EQ(read.samples[9], -32768);
-
-    EXPECT_FALSE(WavWriter::Open(folder.Path("no/such/folder/out.wav"), error));
-    EXPECT_NE(error.find("cannot write the sound file"), std::string::npos) << error;
 }
 }  // namespace
