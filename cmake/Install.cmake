@@ -1,6 +1,6 @@
 # What `cmake --install` and the Debian package put on a machine: the binary, the desktop entry,
 # the icons, the AppStream metadata and the manual page. The game reads no file of its own at run
-# time beyond these; its fonts (and soundfont) are Debian's, found at their installed paths.
+# time beyond these; its fonts and soundfont are Debian's, found at their installed paths.
 include(GNUInstallDirs)
 
 set(HOMESTEAD_APP_ID org.homesteadarcade.homestead)
@@ -65,7 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HOMESTEAD_HOMEPAGE})
 # Libraries the binary links are found by dpkg-shlibdeps; what it opens by path is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, timgm6mb-soundfont")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

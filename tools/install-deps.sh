@@ -6,6 +6,7 @@ packages=(cmake ninja-build g++ pkg-config
           libbullet-dev nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev
           libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev fonts-dejavu-core
           libgl1-mesa-dri xvfb xauth
+          libfluidsynth-dev timgm6mb-soundfont
           desktop-file-utils appstream dpkg-dev file)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AudioRun.h"
 #include "app/CommandLine.h"
 #include "app/GameBots.h"
 #include "app/HeadlessRunner.h"
@@ -96,6 +97,13 @@ bool SameFile(const std::string& a, const std::string& b) {
     return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
 }
 
+// Also for files not made yet: the sound file must not be written over the store it is about to open.
+bool SamePath(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return !a.empty() && !b.empty() &&
+           std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
+}
+
 int RunStoreCommand(const CommandLine& line) {
     LogSinks::SetStderrLevel(line.run.verbose ? LogLevel::Info : LogLevel::Warning);
     JsonLog log;
@@ -154,6 +162,12 @@ int RunGame(const CommandLine& line) {
     if (std::string problem = ResolveScene(engine, line.sceneText, options); !problem.empty()) {
         return Usage(problem);
     }
+    for (const auto& [other, what] : {std::pair{&options.prefsPath, "the preferences store"},
+                                      {&options.logPath, "the log file"}, {&options.inputPath, "the input script"}}) {
+        if (SameFile(options.audioOutPath, *other) || SamePath(options.audioOutPath, *other)) {
+            return Usage(std::string("--audio-out names ") + what + " itself");
+        }
+    }
     if (options.headless && !options.maxSeconds) {
         options.maxSeconds = DefaultMaxSeconds(options);
     }
@@ -161,6 +175,14 @@ int RunGame(const CommandLine& line) {
         options.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     }
 
+    std::unique_ptr<WavWriter> wav;
+    if (!options.audioOutPath.empty()) {
+        std::string error;
+        wav = WavWriter::Open(options.audioOutPath, error);
+        if (!wav) {
+            return Usage(error);
+        }
+    }
     if (!options.logPath.empty()) {
         if (!LogSinks::OpenJsonLines(options.logPath)) {
             return Usage("cannot write the log file " + options.logPath);
@@ -185,6 +207,7 @@ int RunGame(const CommandLine& line) {
     if (!options.verbose) {
         LogSinks::SetStderrLevel(LogLevel::Error);
     }
+    const AudioRun audio(engine, options, std::move(wav));
     engine.LoadSceneNow(options.startSceneIndex);
 
     if (options.headless) {

@@ -79,6 +79,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* atOption = app.add_option("--at", atText, "Game time of the screenshot in seconds (default 0: the first frame)");
     auto* devOption = app.add_flag("--dev", run.dev, "Developer keys and aids in the window (headless runs always have them)");
     app.add_flag("--verbose", run.verbose, "Info messages of the debug log on stderr too");
+    auto* audioOption = app.add_option("--audio-out", run.audioOutPath, "Write the run's sound mix to a WAV file");
+    auto* muteOption = app.add_flag("--mute", run.mute, "No sound or music this run");
+    audioOption->type_name("FILE.wav");
     sceneOption->type_name("NAME|INDEX");
     seedOption->type_name("N");
     prefsOption->type_name("FILE");
@@ -122,7 +125,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     if (prefs->parsed()) {
         for (const CLI::Option* option : {sceneOption, seedOption, inputOption, autoplayOption, levelsOption, maxOption,
-                                          shotOption, atOption, devOption}) {
+                                          shotOption, atOption, devOption, audioOption, muteOption}) {
             if (option->count() > 0) {
                 return Fail(option->get_name() + " does not go with the prefs command");
             }
@@ -139,7 +142,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     for (const auto& [option, text] :
          {std::pair{prefsOption, &run.prefsPath}, {logOption, &run.logPath}, {inputOption, &run.inputPath},
-          {shotOption, &run.screenshotPath}, {sceneOption, &sceneText}}) {
+          {shotOption, &run.screenshotPath}, {sceneOption, &sceneText}, {audioOption, &run.audioOutPath}}) {
         if (option->count() > 0 && text->empty()) {
             return Fail(option->get_name() + ": the value is empty");
         }

@@ -26,4 +26,6 @@ struct RunOptions {
     double screenshotAt = 0.0;          // --at, game seconds
     bool dev = false;                   // --dev
     bool verbose = false;               // --verbose: info messages on stderr too
+    std::string audioOutPath;           // --audio-out: the run's mix as a WAV file; empty: none
+    bool mute = false;                  // --mute: no sound at all this run
 };

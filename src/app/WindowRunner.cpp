@@ -3,6 +3,7 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/Scene.h"
 #include "render/DeviceEvents.h"
 #include "render/DeviceInput.h"
@@ -89,6 +90,9 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         }
         if (translator.paused()) {
             // Frozen where it was; keep the picture up unless nobody can see it.
+            if (!wasPaused) {
+                Audio::Pause();  // the sound holds still with the game
+            }
             wasPaused = true;
             DrawTo(window, renderer, engine);
             window.Swap();
@@ -98,6 +102,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         if (wasPaused) {
             last = now;  // the time away is not game time
             wasPaused = false;
+            Audio::Resume();
         }
         const double dt = now - last;
         last = now;

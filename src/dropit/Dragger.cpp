@@ -3,6 +3,7 @@
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "dropit/Thrower.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "woodcut/GameConstants.h"
 
@@ -37,6 +38,7 @@ void Dragger::Update() {
 
 void Dragger::Press() {
     lineRenderer->SetEnabled(true);
+    Audio::Play("pull");
     lineRenderer->SetPositionCount(2);
     const Ray ray = camera->ScreenPointToRay(Input::mousePosition());
     DebugRay(ray);
@@ -65,5 +67,6 @@ void Dragger::Release() {
         return;
     }
     thrower->Throw(-ClampMagnitude(dragDirection, MaxPull));
+    Audio::Play("whoosh");
     EventAggregation::EventAggregator::Publish<OnThrowFruit>();
 }

@@ -1,11 +1,13 @@
 #include "dropit/FruitCatcher.h"
 
+#include "audio/SoundTable.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/pool/ObjectPool.h"
 #include "core/services/ServiceLocator.h"
 #include "dropit/FruitController.h"
 #include "dropit/FruitScoreManager.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/GameObject.h"
@@ -37,6 +39,7 @@ void FruitCatcher::OnCollisionEnter(const Collision& collision) {
         }
         objectPool->ReturnObject(other);
         fruitScoreManager->ShowScoreAnimation(transform().position());
+        Audio::Play(CatchSound(static_cast<int>(fruitToCatch)));
         EventAggregation::EventAggregator::Publish<OnCatchFruit>();
     }
     // A fruit of another kind goes out of play here too, but stays out of its pool for good.

@@ -2,6 +2,7 @@
 
 #include "core/pool/ObjectPool.h"
 #include "core/services/ServiceLocator.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
@@ -44,6 +45,7 @@ void FruitController::OnCollisionEnter(const Collision& collision) {
     if (destroyablePrefab) {
         scene().Instantiate(*destroyablePrefab, transform().position(), transform().rotation());
     }
+    Audio::Play("fruit-break");
     Explode();
     objectPool->ReturnObject(gameObject());
 }

@@ -1,5 +1,6 @@
 #include "growit/DragController.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
@@ -17,6 +18,7 @@ void DragController::OnMouseDown() {
         return;
     }
     zPosition = camera->WorldToScreenPoint(transform().position()).z;
+    Audio::Play("pick-up");
     mOffset = transform().position() - GetMouseWorldPos();
 }
 
@@ -25,6 +27,8 @@ void DragController::OnMouseDrag() {
     movePosition = {p.x, yPosition, p.z};
     transform().SetPosition(movePosition);
 }
+
+void DragController::OnMouseUp() { Audio::Play("drop"); }
 
 Vector3 DragController::GetMouseWorldPos() const {
     const Camera* camera = Camera::main();

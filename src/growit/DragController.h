@@ -11,6 +11,7 @@ class DragController : public Component {
 public:
     void OnMouseDown() override;
     void OnMouseDrag() override;
+    void OnMouseUp() override;
 
     // Where the pointer's ray meets the plane at the carrying height (`yPosition`); for a ray
     // that never meets it, the point at the depth the object had on screen when it was pressed.

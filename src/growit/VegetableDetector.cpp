@@ -3,6 +3,7 @@
 #include "growit/AllVegetables.h"
 #include "growit/VegetableController.h"
 #include "platform/animation/Tween.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,10 +19,12 @@ void VegetableDetector::OnCollisionEnter(const Collision& collision) {
         return;
     }
     if (vegetable->vegetableType != vegetableToAbsorb) {
+        Audio::Play("basket-wrong");
         ThrowOut(*other);
         return;
     }
     Debug::Log("<color=red>Absorb!</color>");
+    Audio::Play("basket-right");
     other->SetActive(false);
     AllVegetables::IncreaseGrowedVegCount();
     StartRoutine(AnimateIncreaseScale());

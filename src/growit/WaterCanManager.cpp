@@ -3,6 +3,7 @@
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/pool/ObjectPool.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
@@ -35,11 +36,13 @@ void WaterCanManager::StartPouring() { StartRoutine(SpawnWater()); }
 Routine WaterCanManager::SpawnWater() {
     // The flag is read before each wait, so a drop already waiting when the player dies still
     // falls.
+    Audio::Loop("pour", true);
     while (isGameRunning) {
         co_await WaitForSeconds{SpawnInterval};
         GameObject& drop = objectPool->GetObject(waterPrefabName);
         drop.transform().SetPosition(spawnPoint->position());
     }
+    Audio::Loop("pour", false);
 }
 
 void WaterCanManager::GameOver() { isGameRunning = false; }

@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int CountStep = 5;
 // Within this distance of the target the count jumps to it.
 constexpr int CountSnap = 4;
+// A tick every this many frames while the count runs: a few a second, not one per coin.
+constexpr int CoinTickFrames = 12;
 
 // What the label shows as a whole number; a label that is not one counts from 0.
 int ParseWholeNumber(std::string_view text) {
@@ -106,6 +109,7 @@ Routine PlayerMoney::MoneyAnimation() {
             colour = Color::white();
         }
         co_await WaitForEndOfFrame{};
+        Audio::Play("coin-tick", 1.0f, CoinTickFrames);
         // The colour goes with the number it belongs to: green or red while counting, white on
         // the balance itself.
         moneyText->text = Str(shown);

@@ -4,6 +4,7 @@
 #include "core/events/Events.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorHash.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Scene.h"
 
@@ -49,6 +50,7 @@ void StageManager::AddScore() {
     }
     currentScore += 1;
     UpdateCurrentStage();
+    Audio::Play("stage");
     if (currentScore >= scoreToWin) {
         Debug::Log("<color=red>FINISH LEVEL!</color>");
         EventAggregation::EventAggregator::Publish<OnFinish>();

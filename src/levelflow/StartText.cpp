@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 
 using EventAggregation::EventAggregator;
@@ -16,6 +17,7 @@ void StartText::PlayStartTextAndStart(EventAggregation::IEventBase* eventBase) {
     const std::string caption = static_cast<const OnLoadScene*>(eventBase)->startText;
     Debug::Log(caption + " shoul be setted.");
     text->text = caption;
+    Audio::Play("start");
     animator->CrossFadeInFixedTime("StartText", 0.0f, 0, 0.0f);
     StartRoutine(StartGame());
 }

@@ -1,5 +1,7 @@
 #include "levelflow/StimulationText.h"
 
+#include "audio/SoundTable.h"
+#include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"
 
 void StimulationText::Awake() {
@@ -20,6 +22,7 @@ void StimulationText::SetTextAndPlay(StimulType textTypeToSet) {
     }
     text->text = StimulTypeName(textTypeToSet);
     UIanimator->CrossFadeInFixedTime(state->second, 0.0f, 0, 0.0f);
+    Audio::Play(PraiseSound(static_cast<int>(textTypeToSet)));
     // The wood cut's insane trigger is met just before the cut itself, whose Good or Perfect
     // follows some 40 ms later: the rarer praise keeps the screen for its whole animation.
     if (textTypeToSet == StimulType::Insane) {

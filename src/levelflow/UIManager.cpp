@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/loop/LevelReport.h"
 #include "platform/scene/Scene.h"
 
@@ -26,11 +27,13 @@ void UIManager::RestartGame() { EventAggregator::Publish<OnRestartGame>(); }
 
 void UIManager::ShowWinPanel() {
     ShowPanel(winPanel);
+    Audio::Play("win");
     ReportLevelEnd(true);
 }
 
 void UIManager::ShowLosePanel() {
     ShowPanel(losePanel);
+    Audio::Play("lose");
     ReportLevelEnd(false);
 }
 

@@ -3,6 +3,7 @@
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/services/ServiceLocator.h"
+#include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -25,6 +26,10 @@ constexpr float PieceLifeSeconds = 7.0f;
 const Vector3 SettledFall{0.0f, -1.0f, 0.0f};
 // More than a sheep carries; should a sphere ever hold more, the rest are cut in the next frame.
 constexpr size_t MostFoundPerFrame = 1024;
+// Tufts come off by the dozen: their pops are spaced out to a soft patter.
+constexpr int TuftPopFrames = 4;
+// The machine cuts in bursts, not every frame: the buzz holds on through short gaps.
+constexpr int BuzzHoldFrames = 15;
 }  // namespace
 
 void ShaveMachine::CacheNecessaryService() { shaveController = ServiceLocator::Instance().Get<ShaveController>(); }
@@ -52,7 +57,10 @@ void ShaveMachine::StartGame() { isGameStarted = true; }
 
 void ShaveMachine::StopGame() { isGameStarted = false; }
 
-void ShaveMachine::WoolBarFinished(OnFinishProgress<SheepShaveProgressBar> /*finished*/) { GetNextSheep(); }
+void ShaveMachine::WoolBarFinished(OnFinishProgress<SheepShaveProgressBar> /*finished*/) {
+    Audio::Play("bleat");
+    GetNextSheep();
+}
 
 void ShaveMachine::GetNextSheep() {
     if (isGameStarted && shaveController) {
@@ -63,6 +71,7 @@ void ShaveMachine::GetNextSheep() {
 void ShaveMachine::TakeSheep(GameObject* sheep) { currentSheep = sheep != nullptr ? sheep->GetComponent<Shave>() : nullptr; }
 
 void ShaveMachine::Update() {
+    Audio::Loop("shear-buzz", isGameStarted && ++framesSinceCut < BuzzHoldFrames);
     if (!isGameStarted) {
         return;
     }
@@ -106,6 +115,8 @@ void ShaveMachine::Deactivate() {
         if (piece == nullptr || piece->transform().parent() == nullptr) {
             continue;
         }
+        framesSinceCut = 0;
+        Audio::Play("tuft-pop", 1.0f, TuftPopFrames);
         GameObject& object = piece->gameObject();
         object.transform().SetParent(nullptr, true);
         Rigidbody& body = object.AddComponent<Rigidbody>();

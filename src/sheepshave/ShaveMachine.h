@@ -42,6 +42,7 @@ public:
     Ref<Shave> currentSheep;
     Ref<ShaveController> shaveController;
     bool isGameStarted = false;
+    int framesSinceCut = 1 << 20;  // the buzz sounds while wool was cut a moment ago
 
 private:
     using WoolBar = SceneLineProgressBar<SheepShaveProgressBar>;

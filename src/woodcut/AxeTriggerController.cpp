@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,6 +27,7 @@ void AxeTriggerController::OnTriggerEnter(Collider& other) {
     // and earns nothing.
     if (touched.CompareTag(Keys::TagFailTrigger) && axe->CurrentState() != Hashes::AxeGetWoodAway) {
         axe->PlayAnimation(Hashes::AxeFail);
+        Audio::Play("miss");
     }
     if (touched.CompareTag(Keys::TagTreePart)) {
         Rigidbody* body = other.attachedRigidbody();

@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
@@ -76,6 +77,7 @@ void ChopTrigger::Cut() {
     Debug::Log("deactivated choptrigger - " + gameObject().name + " in disk -" + (disk != nullptr ? disk->name : ""));
 
     isChopped = true;
+    Audio::Play("chop", 0.8f);
     gameObject().SetActive(false);
     // A trigger hit in the very step it came up has not had its first frame yet.
     if (!parent) {

@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
@@ -104,6 +105,7 @@ void PlayerCutter::IncreasePower() {
     // At the top of the float range one more step would be infinity, which cannot chop and
     // would send the cutter back to the starting power: the power stays at the largest float.
     power = std::min(power * GameParameters::PlayerPowerIncreaseRate, std::numeric_limits<float>::max());
+    Audio::Play("upgrade");
     powerCost = powerCost * GameParameters::PlayerPowerCostIncreaseRate;
     Debug::Log(Format("<color=blue> Power after increase == {0}. Cost after increase == {1}.</color>",
                       {Str(power), Str(powerCost)}));
@@ -116,6 +118,7 @@ void PlayerCutter::IncreaseBonus() {
     Debug::Log(Format("<color=red> Bonus before increase == {0}. Cost before increase == {1}.</color>",
                       {Str(bonus), Str(bonusCost)}));
     bonus = bonus + GameParameters::PlayerBonusIncreaseRate;
+    Audio::Play("upgrade");
     bonusCost = bonusCost + bonusCost * GameParameters::PlayerBonusCostIncreaseRate;
     SavePlayerValues();
     InitPlayerValues();

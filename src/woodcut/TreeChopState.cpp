@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
 #include "platform/loop/Routine.h"
@@ -84,6 +85,7 @@ void TreeChopState::OnAxeTriggered(TreeManager& owner) {
     hpIndicator->UpdateUiHealthBar(static_cast<float>(damage) / onePercent * 0.01f);
     hpIndicator->UpdateHpText(WholeNumber(currentHp));
     ShowDamageText(owner, damage);
+    Audio::Play("chop", std::clamp(0.5f + static_cast<float>(damage) / maxHp, 0.5f, 1.0f));
     PlayMainCameraState(Hashes::CameraShake);
     KnockOffParts(owner);
 }
@@ -124,6 +126,7 @@ void TreeChopState::Fall(TreeManager& owner, const Vector3& direction) {
     }
     owner.StartRoutine(TurnOffTreeUp(owner.TreeRB(), playerCutter));
     PlayMainCameraState(Hashes::CameraWoodsChopState);
+    Audio::Play("tree-fall");
     EventAggregator::Publish<OnTreeIsChopped>();
 }
 

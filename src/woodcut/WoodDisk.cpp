@@ -2,6 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -35,6 +36,7 @@ void WoodDisk::CheckChopProgress() {
     if (nextDisk) {
         nextDisk->ActivateNextRandomTrigger(NextDiskDelay);
     }
+    Audio::Play("disk-cut");
     EventAggregator::Publish<OnDiskChopFinished>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/audio/Audio.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -77,6 +78,11 @@ AdPanel& AdPanel::Open(Scene& scene, const std::shared_ptr<InterstitialAd>& show
     scene.Instantiate(prefab);
     return *made;
 }
+
+// The game's music and effects hold still while the advertisement is up.
+void AdPanel::OnEnable() { Audio::Pause(); }
+
+void AdPanel::OnDisable() { Audio::Resume(); }
 
 void AdPanel::Update() {
     if (closed || !closeButton || closeButton->activeSelf()) {

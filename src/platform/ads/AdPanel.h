@@ -24,6 +24,8 @@ public:
     // Builds the panel in `scene` for `ad`, its countdown starting now.
     static AdPanel& Open(Scene& scene, const std::shared_ptr<InterstitialAd>& ad, float closeDelaySeconds);
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     // What the close button does; a second call does nothing.
     void Close();

@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -269,6 +270,7 @@ void UiSystem::ProcessPointer(InputState& input) {
             // The release must land on the same button, with nothing that has come up since
             // (a panel, an overlay) in the way.
             if (input.pointerUp && b->isActiveAndEnabled() && b->interactable && s.Hit(point, blocker) == b) {
+                Audio::Play("button");
                 b->onClick.Invoke();
             }
         }

@@ -1,0 +1,83 @@
+#include "app/AudioRun.h"
+
+#include "audio/SoundTable.h"
+#include "audio/Tunes.h"
+#include "platform/input/Input.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Scene.h"
+
+#ifdef HOMESTEAD_HAVE_WINDOW
+#include "render/AudioDevice.h"
+#endif
+
+namespace {
+AudioSettings StoredSettings() {
+    AudioSettings s;
+    s.soundVolume = PlayerPrefs::GetInt(AudioKeys::SoundVolume, AudioKeys::DefaultVolume);
+    s.musicVolume = PlayerPrefs::GetInt(AudioKeys::MusicVolume, AudioKeys::DefaultVolume);
+    s.soundMuted = PlayerPrefs::GetInt(AudioKeys::SoundMuted, 0) != 0;
+    s.musicMuted = PlayerPrefs::GetInt(AudioKeys::MusicMuted, 0) != 0;
+    return s;
+}
+}  // namespace
+
+AudioRun::AudioRun(Engine& engine, const RunOptions& options, std::unique_ptr<WavWriter> wavFile)
+    : engine(engine), headless(options.headless), commandLineMuted(options.mute), wav(std::move(wavFile)) {
+    const bool mixing = !options.headless || wav != nullptr;
+    audio = std::make_unique<AudioEngine>(GameSounds(), GameTunes(), mixing);
+    audio->Record(wav.get());
+    if (mixing) {
+        audio->OpenMusic(FindSoundfont(), !options.headless);
+    }
+    Follow();  // the settings and the music of the start scene, from the first sample
+#ifdef HOMESTEAD_HAVE_WINDOW
+    if (!options.headless) {
+        std::string deviceError;
+        device = AudioDevice::Open(*audio, deviceError);
+        if (!device) {
+            Debug::LogWarning("No sound device: " + deviceError);
+        }
+    }
+#endif
+    previous = Audio::Use(audio.get());
+    hook = engine.AddFrameEndHook([this] { EndOfFrame(); });
+}
+
+AudioRun::~AudioRun() {
+    if (hook != 0) {
+        engine.RemoveFrameEndHook(hook);
+    }
+    Audio::Use(previous);
+    device.reset();  // the callback stops before the engine it reads goes
+    if (wav && !wav->Close()) {
+        Debug::LogError("The sound file could not be written in full");
+    }
+}
+
+void AudioRun::EndOfFrame() {
+    audio->EndFrame();
+    Follow();
+    if (headless && wav) {
+        // Real frames of the fixed frame time, not game time: a slowed game still sounds in step.
+        ++framesEnded;
+        audio->RenderUntil(static_cast<double>(framesEnded) * engine.fixedFrameTime);
+    } else if (wav && !device) {
+        // A window without a sound device: the file still gets the run's sound, on the wall clock.
+        audio->RenderUntil(engine.time().realTime);
+    }
+}
+
+void AudioRun::Follow() {
+    if (Input::GetKeyDown(KeyCode::M)) {
+        keyMuted = !keyMuted;
+    }
+    AudioSettings settings = StoredSettings();
+    settings.allMuted = commandLineMuted || keyMuted;
+    audio->Apply(settings);
+    if (engine.SceneLoadCount() != sceneLoads) {
+        sceneLoads = engine.SceneLoadCount();
+        audio->StopLoops();
+    }
+    audio->Music(engine.HasScene() ? TuneOfScene(engine.scene().name()) : std::string());
+}
