@@ -13,8 +13,12 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/random/Random.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -97,9 +101,33 @@ std::string ResolveScene(const Engine& engine, const std::string& given, RunOpti
     return {};
 }
 
+// Why the log file cannot be written, checked without creating or emptying it.
+std::string LogPathProblem(const std::string& logPath) {
+    struct stat info {};
+    const bool exists = ::stat(logPath.c_str(), &info) == 0;
+    const bool usable = exists ? !S_ISDIR(info.st_mode) && ::access(logPath.c_str(), W_OK) == 0
+                               : ::access(FolderOf(logPath).c_str(), W_OK | X_OK) == 0;
+    return usable ? std::string() : "cannot write the log file " + logPath;
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// Opens the run's --log, to be called once the store is locked: a start refused before that
+// (a bad path, the store in use) leaves an earlier log exactly as it was.
+std::function<std::string()> LogOpener(const std::string& logPath, JsonLog& log) {
+    if (logPath.empty()) {
+        return {};
+    }
+    return [&logPath, &log] {
+        if (!LogSinks::OpenJsonLines(logPath)) {
+            return "cannot write the log file " + logPath;
+        }
+        log.open = true;
+        return std::string();
+    };
 }
 
 int RunStoreCommand(const CommandLine& line) {
@@ -109,12 +137,11 @@ int RunStoreCommand(const CommandLine& line) {
         if (SameFile(line.run.logPath, line.run.prefsPath.empty() ? DefaultPrefsPath() : line.run.prefsPath)) {
             return Usage("--log names the preferences store itself");
         }
-        if (!LogSinks::OpenJsonLines(line.run.logPath)) {
-            return Usage("cannot write the log file " + line.run.logPath);
+        if (std::string problem = LogPathProblem(line.run.logPath); !problem.empty()) {
+            return Usage(problem);
         }
-        log.open = true;
     }
-    return RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr);
+    return RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr, LogOpener(line.run.logPath, log));
 }
 
 int RunGame(const CommandLine& line) {
@@ -170,21 +197,20 @@ int RunGame(const CommandLine& line) {
     }
 
     if (!options.logPath.empty()) {
-        if (!LogSinks::OpenJsonLines(options.logPath)) {
-            return Usage("cannot write the log file " + options.logPath);
+        if (std::string problem = LogPathProblem(options.logPath); !problem.empty()) {
+            return Usage(problem);
         }
-        log.open = true;
+    }
+    // The log is opened only once the store is locked: a second copy refused because the save
+    // is in use must leave the first copy's log alone.
+    PrefsOpenResult opened = PrefsStore::Open(options.prefsPath, PrefsAccess::ReadWrite, LogOpener(options.logPath, log));
+    if (!opened.store) {
+        return Usage(opened.error);
     }
     if (options.prefsPath.empty()) {
         Debug::LogWarning("No home folder for the preferences store: playing without saving (pass --prefs FILE)");
-        installed.Install(std::make_unique<PrefsStore>());
-    } else {
-        PrefsOpenResult opened = PrefsStore::Open(options.prefsPath);
-        if (!opened.store) {
-            return Usage(opened.error);
-        }
-        installed.Install(std::move(opened.store));
     }
+    installed.Install(std::move(opened.store));
     Random::InitState(options.seed);
 #ifdef HOMESTEAD_HAVE_DEV_MODE
     DevMode::Set(options.headless || options.dev);

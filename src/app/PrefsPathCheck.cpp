@@ -31,7 +31,8 @@ std::string FolderProblem(std::string folder) {
 }
 }  // namespace
 
-std::string PrefsPathProblem(const std::string& path) {
+std::string PrefsPathProblem(const std::string& path, PrefsAccess access) {
+    const bool readOnly = access == PrefsAccess::ReadOnly;
     if (path.empty()) {
         return {};
     }
@@ -46,11 +47,20 @@ std::string PrefsPathProblem(const std::string& path) {
         if (!S_ISREG(info.st_mode)) {
             return "it is not a regular file";
         }
+        if (readOnly) {
+            if (::access(path.c_str(), R_OK) != 0) {
+                return std::string("it cannot be read: ") + std::strerror(errno);
+            }
+            return {};
+        }
         if (::access(path.c_str(), R_OK | W_OK) != 0) {
             return std::string("it cannot be read and written: ") + std::strerror(errno);
         }
     } else if (errno != ENOENT && errno != ENOTDIR) {
         return std::string("cannot reach it: ") + std::strerror(errno);
+    }
+    if (readOnly) {
+        return {};
     }
     return FolderProblem(FolderOf(path));
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefsJson.h"
@@ -138,11 +139,6 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
         {"infinity", file(R"({"version":1,"floats":{"Money":1e999}})")},
         {"huge int", file(R"({"version":1,"ints":{"currentLevel":99999999999}})")},
         {"huge float", file(R"({"version":1,"floats":{"Money":1e39}})")},
-        {"directory in place of the file",
-         [](const std::string& p) {
-             std::filesystem::create_directory(p);
-             WriteWholeFile(p + "/inside", "x");
-         }},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -168,11 +164,8 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
         ASSERT_FALSE(aside.empty()) << c.name;
         const long long stamp = std::stoll(aside.substr(aside.rfind('-') + 1));
         EXPECT_LE(std::llabs(stamp - now), 2) << c.name;
-        if (wasFile) {
-            EXPECT_EQ(ReadWholeFile(aside), before) << c.name << ": the player's file must be kept as it was";
-        } else {
-            EXPECT_TRUE(std::filesystem::exists(aside + "/inside")) << c.name;
-        }
+        ASSERT_TRUE(wasFile) << c.name;
+        EXPECT_EQ(ReadWholeFile(aside), before) << c.name << ": the player's file must be kept as it was";
         const auto warnings = caseLog.Messages(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u) << c.name;
         EXPECT_NE(warnings[0].find(casePath), std::string::npos) << warnings[0];
@@ -182,6 +175,82 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
         store->SetInt("currentLevel", 2);
         EXPECT_TRUE(store->IsSaved()) << c.name;
         EXPECT_EQ(OnDisk(casePath).values.at("currentLevel").intValue, 2) << c.name;
+    }
+}
+
+// Only a regular file is a save. Whatever else stands at the path (named by mistake, or swapped
+// in after the command line's check) is refused, never moved aside or waited on, and left
+// exactly as it was; the error names the path.
+TEST_F(PrefsStoreTest, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const auto folderWithAFile = [](const std::string& p) {
+        std::filesystem::create_directory(p);
+        WriteWholeFile(p + "/inside", "x");
+    };
+    const Case cases[] = {
+        {"folder", folderWithAFile, "it is a folder"},
+        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "it is not a regular file"},
+        {"link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
+         "it is not a regular file"},
+        {"link to a folder",
+         [&](const std::string& p) {
+             folderWithAFile(p + "-target");
+             std::filesystem::create_symlink(p + "-target", p);
+         },
+         "it is a folder"},
+        {"link to a FIFO",
+         [](const std::string& p) {
+             ::mkfifo((p + "-target").c_str(), 0600);
+             std::filesystem::create_symlink(p + "-target", p);
+         },
+         "it is not a regular file"},
+    };
+    int n = 0;
+    for (const PrefsAccess access : {PrefsAccess::ReadWrite, PrefsAccess::ReadOnly}) {
+        for (const Case& c : cases) {
+            const std::string caseDir = folder.Path("case" + std::to_string(n++));
+            const std::string casePath = caseDir + "/prefs.json";
+            std::filesystem::create_directory(caseDir);
+            c.make(casePath);
+            const std::set<std::string> before = folder.Names(caseDir);
+
+            LogCapture caseLog;
+            const PrefsOpenResult opened = PrefsStore::Open(casePath, access);
+            EXPECT_EQ(opened.store, nullptr) << c.name;
+            EXPECT_EQ(opened.status, PrefsOpenStatus::Unusable) << c.name;
+            EXPECT_NE(opened.error.find(casePath), std::string::npos) << opened.error;
+            EXPECT_NE(opened.error.find(c.reason), std::string::npos) << opened.error;
+            std::set<std::string> after = folder.Names(caseDir);
+            after.erase("prefs.json.lock");
+            EXPECT_EQ(after, before) << c.name;
+            EXPECT_TRUE(caseLog.Messages(LogLevel::Warning).empty()) << c.name;
+        }
+    }
+}
+
+// Looking (`prefs show`, `prefs get`) never changes what it looks at: a bad save is reported
+// and stays where it is, a missing one gets no folder.
+TEST_F(PrefsStoreTest, OpeningToLookMovesAndMakesNothing) {
+    const PrefsOpenResult missing = PrefsStore::Open(path, PrefsAccess::ReadOnly);
+    ASSERT_NE(missing.store, nullptr) << missing.error;
+    EXPECT_TRUE(missing.store->Entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir));
+
+    std::filesystem::create_directory(dir);
+    for (const char* text : {"", "not JSON", R"({"version":2})", R"({"version":1,"ints":[3]})"}) {
+        WriteWholeFile(path, text);
+        const PrefsOpenResult bad = PrefsStore::Open(path, PrefsAccess::ReadOnly);
+        EXPECT_EQ(bad.store, nullptr) << text;
+        EXPECT_EQ(bad.status, PrefsOpenStatus::Unusable) << text;
+        EXPECT_NE(bad.error.find("unreadable"), std::string::npos) << bad.error;
+        EXPECT_EQ(ReadWholeFile(path), text);
+        std::set<std::string> names = folder.Names(dir);
+        names.erase("prefs.json.lock");
+        EXPECT_EQ(names, std::set<std::string>{"prefs.json"}) << text;
     }
 }
 
