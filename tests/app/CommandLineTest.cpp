@@ -141,6 +141,40 @@ TEST_F(CommandLineTest, AStoreInUseByAnotherProcessIsAUsageError) {
     EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
 }
 
+// A second copy refused because the save is in use must not empty the first copy's log (nor
+// make a new one): the log is opened only once the store is locked.
+TEST_F(CommandLineTest, ACopyRefusedForAStoreInUseLeavesTheLogAlone) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"game", {"--headless", "--max-seconds", "1"}, 2},
+        {"prefs show", {"prefs", "show"}, 1},
+        {"prefs set-int", {"prefs", "set-int", "currentLevel", "9"}, 1},
+        {"prefs reset-money", {"prefs", "reset-money"}, 1},
+    };
+    PrefsOpenResult held = PrefsStore::Open(prefsPath);
+    ASSERT_TRUE(held.store);
+    const std::string earlier = folder.Path("earlier.jsonl");
+    const std::string fresh = folder.Path("fresh.jsonl");
+    for (const Case& c : cases) {
+        for (const std::string& log : {earlier, fresh}) {
+            std::filesystem::remove(fresh);
+            WriteWholeFile(earlier, "the first copy's log\n");
+            std::vector<std::string> args = {"--prefs", prefsPath, "--log", log};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const ProcessRun run = Run(args);
+            EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err;
+            EXPECT_NE(run.err.find("in use by another Homestead process"), std::string::npos) << c.name << run.err;
+            EXPECT_EQ(ReadWholeFile(earlier), "the first copy's log\n") << c.name;
+            EXPECT_FALSE(std::filesystem::exists(fresh)) << c.name;
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
+}
+
 TEST_F(CommandLineTest, ALogThatCannotBeWrittenIsAUsageError) {
     const ProcessRun run =
         Run({"--headless", "--prefs", prefsPath, "--max-seconds", "1", "--log", folder.Path("no/such/folder.jsonl")});
