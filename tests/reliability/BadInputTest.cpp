@@ -225,3 +225,34 @@ TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
     }
 }
 #endif
+
+#ifdef HOMESTEAD_BAD_INPUT_HAS_GAMES
+// A disk that refuses every save (here a folder where the save's temp file goes: it binds root
+// too, unlike a read-only folder): the game plays on, the old save stays byte for byte, and the
+// run says so with status 3 instead of claiming success.
+TEST_F(BadInputTest, ADiskRefusingSavesEndsTheRunWithThreeAndKeepsTheOldSave) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {"a level played", {"--scene", "GrowIt", "--autoplay", "--levels", "1"}},
+        {"levels asked for and not reached", {"--scene", "GrowIt", "--autoplay", "--levels", "3", "--max-seconds", "40"}},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(prefsPath, SaveText);
+        std::filesystem::create_directory(prefsPath + ".tmp");
+        WriteWholeFile(prefsPath + ".tmp/inside", "x");
+        std::vector<std::string> args = {"--headless", "--prefs", prefsPath};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessRun run = Run(args);
+        EXPECT_EQ(run.status, 3) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.rfind("level 1: GrowIt won at ", 0), 0u) << c.name << "\n" << run.out;
+        const std::string last = "homestead: progress could not be saved to " + prefsPath + "\n";
+        ASSERT_GE(run.err.size(), last.size()) << c.name;
+        EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last) << c.name << "\n" << run.err;
+        EXPECT_EQ(ReadWholeFile(prefsPath), SaveText) << c.name;
+        std::filesystem::remove_all(prefsPath + ".tmp");
+    }
+}
+#endif
