@@ -192,8 +192,8 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
 }
 
 // Values the file format accepts but a long or edited game can hold at the ends of their
-// ranges: the level is played and won, nothing overflows (the sanitizer build checks), and
-// what cannot be stored is refused with an error while the balance stays as it was.
+// ranges: the level is played and won, nothing overflows (the sanitizer build checks), a level
+// counter below 1 pays as level 1, and the balance saturates at 2,000,000,000 coins.
 TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
     struct Case {
         const char* name;
@@ -209,7 +209,10 @@ TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
         {"ad count at the bottom", R"({"version":1,"ints":{"ShowedAdCount":-2147483648}})", "ShowedAdCount",
          "-2147483646\n"},
         {"unknown consent answer", R"({"version":1,"ints":{"AdConsent":7}})", "AdConsent", "7\n"},
-        {"infinite reward", R"({"version":1,"floats":{"Money":100,"Bonus":3e38}})", "Money", "100\n", true},
+        {"reward beyond the maximum balance", R"({"version":1,"floats":{"Money":100,"Bonus":3e38}})", "Money",
+         "2000000000\n"},
+        {"balance near the float maximum", R"({"version":1,"floats":{"Money":3.4e38}})", "Money", "2000000000\n"},
+        {"level counter at the bottom", R"({"version":1,"ints":{"currentLevel":-2147483648}})", "Money", "49\n"},  // paid as levels 1 and 2: 16.5 truncated, plus 33
     };
     const std::regex twoWon("level 1: WoodCut won at [0-9.]+ s\nlevel 2: SheepShave won at [0-9.]+ s\n");
     int n = 0;
