@@ -107,6 +107,9 @@ TEST_F(BadInputTest, BrokenInputScriptsAreRefusedBeforeTheGameStarts) {
         {"above the window", "1 pointer move 540 1921\n", "input script line 1: pointer position 540 1921 is off the 1080 x 1920 screen"},
         {"a NUL byte", std::string("1 pointer up\0\n", 14), "input script line 1: unknown pointer action 'up\\x00' (expected down, move or up)"},
         {"binary garbage", "\x7f" "ELF\x02\x01\x01\n", "input script line 1: bad time '\\x7fELF\\x02\\x01\\x01'"},
+        {"a time beyond a day", "1e9 key down A\n", "input script line 1: time '1e9' is later than one day of game time (86400 s)"},
+        {"a line over 4096 bytes", "0 key down A\n" + std::string(8u << 20, 'a') + "\n",
+         "input script line 2: line is longer than 4096 bytes"},
     };
     int n = 0;
     for (const Case& c : cases) {
