@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const PrefsParseResult again = ParsePrefsJson(PrefsJsonText(*parsed.content));
-    if (!again.content || !(*again.content == *parsed.content)) {
+    // What was kept is written back whole: nothing is dropped a second time.
+    if (!again.content || !(*again.content == *parsed.content) || !again.dropped.empty()) {
         std::abort();
     }
     return 0;

@@ -148,14 +148,9 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
         {"not JSON", "Money=157.5\ncurrentLevel=3\n"},
         {"binary", std::string("\x00\x01\xfe\xff\x00 save", 10)},
         {"wrong shape", R"({"version": 1, "ints": [3, 157.5]})"},
-        {"int as text", R"({"version": 1, "ints": {"currentLevel": "3"}})"},
-        {"float as text", R"({"version": 1, "floats": {"Money": "157.5"}})"},
         {"NaN", R"({"version": 1, "floats": {"Money": NaN}})"},
         {"infinity", R"({"version": 1, "floats": {"Money": Infinity}})"},
         {"overflowing float", R"({"version": 1, "floats": {"Money": -1e999}})"},
-        {"float beyond 32 bits", R"({"version": 1, "floats": {"Money": 1e39}})"},
-        {"int beyond 32 bits", R"({"version": 1, "ints": {"currentLevel": 4294967296}})"},
-        {"huge int", R"({"version": 1, "ints": {"currentLevel": 123456789012345678901234567890}})"},
         {"hostile nesting", R"({"version": 1, "x": )" + deep + "}"},
     };
     const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
@@ -191,6 +186,61 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
         const ProcessRun money = Run({"--prefs", prefs, "prefs", "get", "Money"});
         EXPECT_EQ(money.status, 0) << c.name << "\n" << money.err;
         EXPECT_EQ(money.out, "15\n") << c.name;
+    }
+}
+
+// One unusable value costs only its key: the game warns naming it, keeps a copy of the file as
+// it was byte for byte, plays on with every other key, and rewrites the save without it.
+TEST_F(BadInputTest, ASaveWithOneBadValueKeepsItsOtherKeys) {
+    struct Case {
+        const char* name;
+        std::string bad;      // the "ints" or "floats" member with the bad value
+        std::string dropped;  // what the warning says of it
+    };
+    const std::vector<Case> cases = {
+        {"int as text", R"("ints": {"Keep": 7, "currentLevel": "3"})", R"(int "currentLevel" is "3", not a 32-bit integer)"},
+        {"float as text", R"("ints": {"Keep": 7}, "floats": {"Money": "157.5"})",
+         R"(float "Money" is "157.5", not a finite 32-bit float)"},
+        {"float beyond 32 bits", R"("ints": {"Keep": 7}, "floats": {"Money": 1e39})",
+         R"(float "Money" is 1e+39, not a finite 32-bit float)"},
+        {"int beyond 32 bits", R"("ints": {"Keep": 7, "currentLevel": 4294967296})",
+         R"(int "currentLevel" is 4294967296, not a 32-bit integer)"},
+        {"huge int", R"("ints": {"Keep": 7, "currentLevel": 123456789012345678901234567890})",
+         R"(int "currentLevel" is 1.2345678901234568e+29, not a 32-bit integer)"},
+        {"escape bytes", "\"ints\": {\"Keep\": 7, \"currentLevel\": \"\\u001b[2J\xc3\xa9\"}",
+         R"(int "currentLevel" is "\u001b[2J\xc3\xa9", not a 32-bit integer)"},
+    };
+    const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string dir = folder.Path("partial" + std::to_string(n++));
+        const std::string prefs = dir + "/prefs.json";
+        std::filesystem::create_directory(dir);
+        const std::string text = "{\"version\": 1, " + c.bad + "}";
+        WriteWholeFile(prefs, text);
+
+        const ProcessRun run = Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", prefs});
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_TRUE(std::regex_match(run.out, wonLine)) << c.name << "\n" << run.out;
+        std::vector<std::string> asides;
+        for (const std::string& name : folder.Names(dir)) {
+            if (name.rfind("prefs.json.corrupt-", 0) == 0) {
+                asides.push_back(dir + "/" + name);
+            }
+        }
+        ASSERT_EQ(asides.size(), 1u) << c.name;
+        EXPECT_EQ(ReadWholeFile(asides[0]), text) << c.name;
+        const std::string warning = "[warning] Preferences file " + prefs + ": " + c.dropped +
+                                    "; dropped; the other keys are kept and the file as it was is copied to " + asides[0] +
+                                    "\n";
+        EXPECT_NE(run.err.find(warning), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << c.name;
+        const ProcessRun keep = Run({"--prefs", prefs, "prefs", "get", "Keep"});
+        EXPECT_EQ(keep.out, "7\n") << c.name << "\n" << keep.err;
+        // Rewritten without the bad value: the next start neither warns nor copies again.
+        const ProcessRun show = Run({"--prefs", prefs, "prefs", "show"});
+        EXPECT_EQ(show.status, 0) << c.name;
+        EXPECT_EQ(show.err, "") << c.name;
     }
 }
 

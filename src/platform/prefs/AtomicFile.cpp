@@ -90,3 +90,32 @@ MoveAsideResult MoveAside(const std::string& path, const std::string& suffix) {
     result.newPath = std::move(target);
     return result;
 }
+
+MoveAsideResult CopyAside(const std::string& path, const std::string& suffix, std::string_view content) {
+    MoveAsideResult result;
+    const std::string tmpPath = path + suffix + ".tmp";
+    result.error = WriteAndSync(tmpPath, content);
+    if (!result.error.empty()) {
+        ::unlink(tmpPath.c_str());
+        return result;
+    }
+    // link() never replaces a file: a name taken since is skipped, not overwritten.
+    std::string target = path + suffix;
+    int n = 2;
+    while (::link(tmpPath.c_str(), target.c_str()) != 0) {
+        if (errno != EEXIST) {
+            result.error = Failure("cannot make", target);
+            ::unlink(tmpPath.c_str());
+            return result;
+        }
+        target = path + suffix + "-" + std::to_string(n++);
+    }
+    ::unlink(tmpPath.c_str());
+    const std::string folder = FolderOf(path);
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen()) {
+        ::fsync(dir.Get());
+    }
+    result.newPath = std::move(target);
+    return result;
+}

@@ -18,3 +18,8 @@ struct MoveAsideResult {
     std::string error;
 };
 MoveAsideResult MoveAside(const std::string& path, const std::string& suffix);
+
+// Writes `content` as a new file "<path><suffix>" (or "-2", "-3"... if taken; never over an
+// existing file), crash-safely, mode 0600, and leaves `path` alone. For keeping a copy of a
+// save as it was before it is rewritten without its unusable parts.
+MoveAsideResult CopyAside(const std::string& path, const std::string& suffix, std::string_view content);

@@ -168,6 +168,7 @@ std::string PrefsStore::Load() {
         PrefsParseResult parsed = ParsePrefsJson(read.text);
         if (parsed.content) {
             content = std::move(*parsed.content);
+            KeepTheRest(read.text, parsed.dropped);
             return {};
         }
         reason = parsed.error;
@@ -184,6 +185,40 @@ std::string PrefsStore::Load() {
     Debug::LogWarning(Format("Preferences file {0} is unreadable ({1}); moved it to {2} and starting from defaults",
                              {path, reason, moved.newPath}));
     return {};
+}
+
+// Some keys of the save were unusable: the others play on. The file as it was is copied aside
+// first (copied, not moved: until the rewrite below lands, the player's file stays where it was,
+// so a crash in between loses nothing), then the save is rewritten without what was dropped, so
+// the next start neither warns nor copies again. Looking only (ReadOnly) copies and writes
+// nothing.
+void PrefsStore::KeepTheRest(const std::string& original, const std::vector<std::string>& dropped) {
+    if (dropped.empty()) {
+        return;
+    }
+    if (access == PrefsAccess::ReadOnly) {
+        for (const std::string& what : dropped) {
+            Debug::LogWarning(Format("Preferences file {0}: {1}; the other keys are kept", {path, what}));
+        }
+        return;
+    }
+    const MoveAsideResult copy =
+        CopyAside(path, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))), original);
+    if (copy.newPath.empty()) {
+        // A folder that takes no copy takes no save either: the file stays as it is for now.
+        Debug::LogError(Format("Preferences file {0} has unusable values and could not be copied aside ({1})",
+                               {path, copy.error}));
+        for (const std::string& what : dropped) {
+            Debug::LogWarning(Format("Preferences file {0}: {1}; the other keys are kept", {path, what}));
+        }
+        return;
+    }
+    for (const std::string& what : dropped) {
+        Debug::LogWarning(Format("Preferences file {0}: {1}; the other keys are kept and the file as it was is "
+                                 "copied to {2}",
+                                 {path, what, copy.newPath}));
+    }
+    Save();
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return content.values.count(key) != 0; }

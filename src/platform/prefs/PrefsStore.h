@@ -27,7 +27,9 @@ enum class PrefsAccess { ReadWrite, ReadOnly };
 //   over 16 MiB) is moved aside to "<path>.corrupt-<unix time>" with a warning naming both
 //   paths, and the store starts empty. Anything that is not a regular file (a folder, a device,
 //   a FIFO, a link to one of them), and a file that cannot be opened or read, is never moved:
-//   Open refuses it and leaves it as it is.
+//   Open refuses it and leaves it as it is. A save with some unusable keys keeps the others:
+//   the dropped ones are named in one warning each, the file as it was is copied (not moved)
+//   to "<path>.corrupt-<unix time>" and the save is rewritten without them (PrefsJson.h).
 // - A key holds one value of one type; setting the other type replaces it, and reading it as
 //   the other type gives the caller's default.
 // - Keys must be valid UTF-8 (anything else cannot be written to JSON); control characters
@@ -70,6 +72,7 @@ public:
 private:
     // Empty when the store holds the file's content; otherwise why the file was refused.
     std::string Load();
+    void KeepTheRest(const std::string& original, const std::vector<std::string>& dropped);
     void Store(const std::string& key, const PrefValue& value);
     void Save();
 

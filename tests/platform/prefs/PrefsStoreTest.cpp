@@ -252,6 +252,19 @@ TEST_F(PrefsStoreTest, OpeningToLookMovesAndMakesNothing) {
         names.erase("prefs.json.lock");
         EXPECT_EQ(names, std::set<std::string>{"prefs.json"}) << text;
     }
+
+    // Some keys unusable: the rest is shown, the dropped ones named, and still nothing changes.
+    const std::string partial = R"({"version":1,"ints":{"a":"x","b":2}})";
+    WriteWholeFile(path, partial);
+    LogCapture looking;
+    const PrefsOpenResult some = PrefsStore::Open(path, PrefsAccess::ReadOnly);
+    ASSERT_NE(some.store, nullptr) << some.error;
+    EXPECT_EQ(some.store->GetInt("b", 0), 2);
+    EXPECT_FALSE(some.store->HasKey("a"));
+    EXPECT_EQ(looking.Messages(LogLevel::Warning),
+              std::vector<std::string>{"Preferences file " + path +
+                                       R"(: int "a" is "x", not a 32-bit integer; dropped; the other keys are kept)"});
+    EXPECT_EQ(ReadWholeFile(path), partial);
 }
 
 TEST_F(PrefsStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {
