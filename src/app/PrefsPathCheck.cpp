@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -40,7 +41,17 @@ std::string PrefsPathProblem(const std::string& path, PrefsAccess access) {
         return "it names a folder, not a file";
     }
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
+    std::string target = path;
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        // The store writes through a link to its target, in the target's folder.
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) {
+            return std::string("it is a link to a missing file: ") + std::strerror(errno);
+        }
+        target = resolved;
+        std::free(resolved);
+    }
+    if (::stat(target.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) {
             return "it is a folder";
         }
@@ -62,5 +73,5 @@ std::string PrefsPathProblem(const std::string& path, PrefsAccess access) {
     if (readOnly) {
         return {};
     }
-    return FolderProblem(FolderOf(path));
+    return FolderProblem(FolderOf(target));
 }

@@ -94,6 +94,11 @@ TEST_F(CommandLineTest, AnUnusableStoreOrLogIsRefusedBeforeTheSaveIsOpened) {
                         "under a file");
     ExpectOneLineNaming(Run(with({"--prefs", prefsPath, "--log", prefsPath})), "--log names the preferences store",
                         "log over the save");
+    std::filesystem::create_symlink(folder.Path("nowhere/prefs.json"), folder.Path("dangling.json"));
+    ExpectOneLineNaming(Run(with({"--prefs", folder.Path("dangling.json")})),
+                        "preferences store " + folder.Path("dangling.json") + " is not usable: it is a link to a missing file",
+                        "dangling link");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.json")));
     ExpectOneLineNaming(Run(with({"--prefs", prefsPath, "--log", folder.Path("tap.txt"), "--input", folder.Path("tap.txt")})),
                         "--log names the input script", "log over the script");
     ExpectSaveUntouched("after the refusals");
@@ -139,6 +144,16 @@ TEST_F(CommandLineTest, AStoreInUseByAnotherProcessIsAUsageError) {
     const ProcessRun run = Run({"--headless", "--prefs", prefsPath, "--max-seconds", "1"});
     ExpectOneLineNaming(run, "in use by another Homestead process", "locked");
     EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
+    // Other names of the same save: a symbolic link, and a hard link in another folder.
+    const std::string symlink = folder.Path("linked.json");
+    std::filesystem::create_symlink(prefsPath, symlink);
+    const std::string hardLink = folder.Path("second.json");
+    std::filesystem::create_hard_link(prefsPath, hardLink);
+    for (const std::string& name : {symlink, hardLink}) {
+        ExpectOneLineNaming(Run({"--headless", "--prefs", name, "--max-seconds", "1"}),
+                            "in use by another Homestead process", name);
+        EXPECT_EQ(ReadWholeFile(prefsPath), SaveText) << name;
+    }
 }
 
 // A second copy refused because the save is in use must not empty the first copy's log (nor

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -111,10 +112,30 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
         return result;
     }
     store->path = path;
+    store->filePath = path;
     const bool readOnly = access == PrefsAccess::ReadOnly;
     struct stat info {};
     // Looking at a store that does not exist yet must not make its folder or lock file.
-    const bool lookOnly = readOnly && ::lstat(path.c_str(), &info) != 0;
+    const bool exists = ::lstat(path.c_str(), &info) == 0;
+    const bool lookOnly = readOnly && !exists;
+    if (exists && S_ISLNK(info.st_mode)) {
+        // A linked save is the link's target: resolved once, here, so every write replaces the
+        // target in its own folder (the rename stays atomic) and the link keeps pointing at it.
+        std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+        if (!resolved) {
+            return fail(PrefsOpenStatus::Unusable,
+                        Format("Preferences store {0} is not usable: it is a link to a missing file ({1}); left as it is",
+                               {path, std::strerror(errno)}));
+        }
+        store->filePath = resolved.get();
+    }
+    // Refused before any lock file is made beside it (a link to /dev/null must not make
+    // /dev/null.lock); the read below checks again on the open file.
+    if (struct stat target {}; ::stat(store->filePath.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        return fail(PrefsOpenStatus::Unusable,
+                    Format("Preferences store {0} is not usable: {1}; left as it is",
+                           {path, S_ISDIR(target.st_mode) ? "it is a folder" : "it is not a regular file"}));
+    }
     if (!readOnly) {
         const std::string folderError = CreatePrivateFolders(FolderOf(path));
         if (!folderError.empty()) {
@@ -122,7 +143,8 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
         }
     }
     if (!lookOnly) {
-        FileLock::Attempt attempt = FileLock::TryAcquire(path + ".lock");
+        // Beside the target, so a link and the target's own name share it.
+        FileLock::Attempt attempt = FileLock::TryAcquire(store->filePath + ".lock");
         if (attempt.status == FileLock::Status::HeldByOther) {
             return fail(PrefsOpenStatus::InUse,
                         Format("Preferences store {0} is in use by another Homestead process ({1}); close it and try again",
@@ -139,8 +161,20 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
             store->lock = std::move(attempt.lock);
             if (!readOnly) {
                 // Left by a save that was cut off; only the lock holder ever writes it.
-                ::unlink(TmpPathOf(path).c_str());
+                ::unlink(TmpPathOf(store->filePath).c_str());
             }
+        }
+        // The name's lock cannot see another name of the same file (a hard link): the file's
+        // own lock can. It moves to each new file a save writes (ReplaceFileAtomically).
+        FileLock::Attempt own = FileLock::TryAcquireFile(store->filePath);
+        if (own.status == FileLock::Status::HeldByOther) {
+            return fail(PrefsOpenStatus::InUse,
+                        Format("Preferences store {0} is in use by another Homestead process, under another name of "
+                               "the same file ({1}); close it and try again",
+                               {path, own.error}));
+        }
+        if (own.status == FileLock::Status::Locked) {
+            store->fileLock = std::move(own.lock);
         }
     }
     if (onceLocked) {
@@ -156,7 +190,7 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
 }
 
 std::string PrefsStore::Load() {
-    const FileRead read = ReadSaveFile(path);
+    const FileRead read = ReadSaveFile(filePath);
     if (!read.exists) {
         return {};
     }
@@ -176,7 +210,8 @@ std::string PrefsStore::Load() {
     if (access == PrefsAccess::ReadOnly) {
         return Format("Preferences file {0} is unreadable ({1}); left as it is", {path, reason});
     }
-    const MoveAsideResult moved = MoveAside(path, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))));
+    const MoveAsideResult moved =
+        MoveAside(filePath, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))));
     if (moved.newPath.empty()) {
         Debug::LogError(Format("Preferences file {0} is unreadable ({1}) and could not be moved aside ({2}); starting from defaults",
                                {path, reason, moved.error}));
@@ -184,6 +219,7 @@ std::string PrefsStore::Load() {
     }
     Debug::LogWarning(Format("Preferences file {0} is unreadable ({1}); moved it to {2} and starting from defaults",
                              {path, reason, moved.newPath}));
+    fileLock = FileLock();  // that file is not the save any more; the first save locks the new one
     return {};
 }
 
@@ -203,7 +239,7 @@ void PrefsStore::KeepTheRest(const std::string& original, const std::vector<std:
         return;
     }
     const MoveAsideResult copy =
-        CopyAside(path, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))), original);
+        CopyAside(filePath, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))), original);
     if (copy.newPath.empty()) {
         // A folder that takes no copy takes no save either: the file stays as it is for now.
         Debug::LogError(Format("Preferences file {0} has unusable values and could not be copied aside ({1})",
@@ -308,7 +344,11 @@ void PrefsStore::Save() {
     }
     std::string error;
     try {
-        error = ReplaceFileAtomically(path, TmpPathOf(path), PrefsJsonText(content));
+        UniqueFd written;
+        error = ReplaceFileAtomically(filePath, TmpPathOf(filePath), PrefsJsonText(content), &written);
+        if (written.IsOpen()) {
+            fileLock = FileLock::Adopt(std::move(written));
+        }
     } catch (const std::exception& e) {
         error = e.what();
     }

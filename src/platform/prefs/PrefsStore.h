@@ -22,7 +22,13 @@ enum class PrefsAccess { ReadWrite, ReadOnly };
 // - If the disk refuses a write, the value still changes in memory so the game goes on; the
 //   failure is logged once as an error, and again only after a later write has succeeded.
 //   The next successful write saves everything, the earlier changes included.
-// - One process at a time: Open takes a flock on "<path>.lock" for the store's life.
+// - One process at a time: Open takes a flock on "<path>.lock" for the store's life, and one
+//   on the save file itself, which follows the save to each new file written, so two names of
+//   one file (a hard link) exclude each other too. A save's rewrite gives it a new file: a hard
+//   link made by hand then keeps the old content under its other name.
+// - A symbolic link to a save is followed once, at Open: the target is read, locked ("<target>.lock")
+//   and replaced in its own folder, so the link stays a link and keeps pointing at the save.
+//   A link to nothing is refused.
 // - A missing file is a new install. A regular file that is not a save (bad JSON, wrong shape,
 //   over 16 MiB) is moved aside to "<path>.corrupt-<unix time>" with a warning naming both
 //   paths, and the store starts empty. Anything that is not a regular file (a folder, a device,
@@ -76,9 +82,11 @@ private:
     void Store(const std::string& key, const PrefValue& value);
     void Save();
 
-    std::string path;
+    std::string path;      // as given; messages name it
+    std::string filePath;  // what is read and replaced: a linked save's target, resolved at open
     PrefsAccess access = PrefsAccess::ReadWrite;
-    FileLock lock;
+    FileLock lock;      // "<filePath>.lock": the name, also before there is a file
+    FileLock fileLock;  // the save file itself: every name of it (hard links)
     PrefsContent content;
     bool unsaved = false;
     bool failureReported = false;

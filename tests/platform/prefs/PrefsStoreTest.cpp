@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefsJson.h"
@@ -495,3 +496,82 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// A save reached through a symbolic link is written through to the target, in the target's own
+// folder: the link stays a link, and the link and the target's name share one lock.
+TEST_F(PrefsStoreTest, ALinkedSaveIsWrittenThroughAndSharesTheTargetsLock) {
+    struct Case {
+        const char* name;
+        std::string target;      // the real save
+        std::string linkTarget;  // what the link says
+    };
+    const std::vector<Case> cases = {
+        {"link in the same folder", "real.json", "real.json"},
+        {"absolute link to another folder", folder.Path("other/real.json"), folder.Path("other/real.json")},
+        {"relative link to another folder", folder.Path("other/real.json"), "../other/real.json"},
+        {"link to a link", folder.Path("other/real.json"), "hop.json"},
+    };
+    std::filesystem::create_directory(dir);
+    std::filesystem::create_directory(folder.Path("other"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& f : {dir, folder.Path("other")}) {
+            for (const std::string& name : folder.Names(f)) {
+                std::filesystem::remove(f + "/" + name);
+            }
+        }
+        const std::string target = c.target[0] == '/' ? c.target : dir + "/" + c.target;
+        WriteWholeFile(target, R"({"version":1,"ints":{"currentLevel":3}})");
+        if (std::string(c.linkTarget) == "hop.json") {
+            std::filesystem::create_symlink(target, dir + "/hop.json");
+        }
+        std::filesystem::create_symlink(c.linkTarget, path);
+
+        auto store = OpenOrFail(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("currentLevel", 0), 3);
+        EXPECT_EQ(PrefsStore::Open(target).status, PrefsOpenStatus::InUse);
+        EXPECT_EQ(PrefsStore::Open(path).status, PrefsOpenStatus::InUse);
+        store->SetInt("currentLevel", 4);
+        store->SetInt("currentLevel", 5);
+        EXPECT_TRUE(store->IsSaved());
+        EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the link stays a link";
+        EXPECT_EQ(OnDisk(target).values.at("currentLevel").intValue, 5);
+        EXPECT_EQ(OnDisk(path).values.at("currentLevel").intValue, 5);
+        EXPECT_TRUE(std::filesystem::exists(target + ".lock"));
+        EXPECT_FALSE(std::filesystem::exists(path + ".lock")) << "one lock, beside the target";
+        EXPECT_EQ(PrefsStore::Open(target).status, PrefsOpenStatus::InUse);
+        store.reset();
+        EXPECT_EQ(OpenOrFail(target)->GetInt("currentLevel", 0), 5);
+    }
+}
+
+// Two names of one file (a hard link) are one save: the lock is on the file itself, and it
+// follows the save to every new file a write makes.
+TEST_F(PrefsStoreTest, EveryNameOfOneFileSharesItsLock) {
+    std::filesystem::create_directory(dir);
+    WriteWholeFile(path, R"({"version":1,"ints":{"currentLevel":3}})");
+    const std::string second = dir + "/second.json";
+    std::filesystem::create_hard_link(path, second);
+    const std::string elsewhere = folder.Path("elsewhere.json");
+    std::filesystem::create_hard_link(path, elsewhere);
+    {
+        auto game = OpenOrFail(path);
+        struct Case {
+            const char* name;
+            std::string path;
+        };
+        for (const Case& c : {Case{"second name, same folder", second}, Case{"second name, other folder", elsewhere}}) {
+            const PrefsOpenResult other = PrefsStore::Open(c.path);
+            EXPECT_EQ(other.status, PrefsOpenStatus::InUse) << c.name;
+            EXPECT_NE(other.error.find("under another name of the same file"), std::string::npos) << other.error;
+            EXPECT_EQ(PrefsStore::Open(c.path, PrefsAccess::ReadOnly).status, PrefsOpenStatus::InUse) << c.name;
+        }
+        // A write gives the save a new file; the lock goes with it.
+        game->SetInt("currentLevel", 4);
+        const std::string third = dir + "/third.json";
+        std::filesystem::create_hard_link(path, third);
+        EXPECT_EQ(PrefsStore::Open(third).status, PrefsOpenStatus::InUse);
+    }
+    EXPECT_EQ(OpenOrFail(dir + "/third.json")->GetInt("currentLevel", 0), 4);
+}
