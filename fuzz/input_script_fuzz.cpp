@@ -1,5 +1,5 @@
-// libFuzzer target for the input script reader. Build with -fsanitize=fuzzer,address,undefined
-// and run on fuzz/corpus/input/.
+// libFuzzer target for the input script reader. Build with -fsanitize=fuzzer,address,undefined.
+// Seed corpus: fuzz/corpus/input/
 //
 // Besides not crashing: a refusal names its line, and what is accepted is what a player could
 // do: finite, ordered times, positions on the screen, real keys.

@@ -1,5 +1,5 @@
-// libFuzzer target for the save-file reader. Build with -fsanitize=fuzzer,address,undefined
-// and run on fuzz/corpus/prefs/.
+// libFuzzer target for the save-file reader. Build with -fsanitize=fuzzer,address,undefined.
+// Seed corpus: fuzz/corpus/prefs/
 //
 // Besides not crashing, whatever the reader accepts must come back unchanged through the
 // writer: a file we load and save again is the same save.
