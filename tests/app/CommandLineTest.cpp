@@ -190,6 +190,35 @@ TEST_F(CommandLineTest, ACopyRefusedForAStoreInUseLeavesTheLogAlone) {
     EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
 }
 
+// A log that fails while the run writes it (a full disk; /dev/full refuses every write) is said
+// once on stderr, however many lines were lost, and the run itself goes on and ends as it would.
+TEST_F(CommandLineTest, ALogThatFailsMidRunIsReportedOnce) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"}, "level 1: GrowIt won at "},
+        {"store command with six warnings", {"prefs", "reset-everything"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--prefs", prefsPath, "--log", "/dev/full"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.name << "\n" << run.out;
+        const std::string line = "homestead: cannot write the log file /dev/full: No space left on device; the run goes on "
+                                 "without it\n";
+        const size_t first = run.err.find(line);
+        EXPECT_NE(first, std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("cannot write the log file", first + line.size()), std::string::npos) << c.name << "\n" << run.err;
+    }
+}
+
 TEST_F(CommandLineTest, ALogThatCannotBeWrittenIsAUsageError) {
     const ProcessRun run =
         Run({"--headless", "--prefs", prefsPath, "--max-seconds", "1", "--log", folder.Path("no/such/folder.jsonl")});
