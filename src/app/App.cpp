@@ -6,6 +6,7 @@
 #include "app/PrefsCommand.h"
 #include "app/PrefsPathCheck.h"
 #include "app/WindowRunner.h"
+#include "platform/device/DeviceId.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -211,6 +212,8 @@ int RunGame(const CommandLine& line) {
         Debug::LogWarning("No home folder for the preferences store: playing without saving (pass --prefs FILE)");
     }
     installed.Install(std::move(opened.store));
+    // The install's id lives beside the store this run plays on, not in the default data folder.
+    KeepDeviceIdIn(options.prefsPath.empty() ? std::string() : FolderOf(options.prefsPath));
     Random::InitState(options.seed);
 #ifdef HOMESTEAD_HAVE_DEV_MODE
     DevMode::Set(options.headless || options.dev);

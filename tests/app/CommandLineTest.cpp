@@ -219,6 +219,38 @@ TEST_F(CommandLineTest, ALogThatFailsMidRunIsReportedOnce) {
     }
 }
 
+// The device id is kept beside the store the run plays on: a run on a store of its own writes
+// nothing into the default data folder, and each store keeps its one id across runs.
+TEST_F(CommandLineTest, TheDeviceIdIsKeptBesideTheStore) {
+    struct Case {
+        const char* name;
+        std::string prefs;
+    };
+    const std::vector<Case> cases = {
+        {"the save folder", prefsPath},
+        {"a folder made for the store", folder.Path("new/deeper/prefs.json")},
+    };
+    std::set<std::string> ids;
+    for (const Case& c : cases) {
+        const std::string idPath = c.prefs.substr(0, c.prefs.rfind('/')) + "/device-id";
+        std::string first;
+        for (int run = 0; run < 2; ++run) {
+            const ProcessRun played = Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", c.prefs});
+            EXPECT_EQ(played.status, 0) << c.name << "\n" << played.err;
+            const std::string id = ReadWholeFile(idPath);
+            EXPECT_EQ(id.size(), 33u) << c.name << ": 32 hex digits and a line end";
+            if (run == 0) {
+                first = id;
+            } else {
+                EXPECT_EQ(id, first) << c.name << ": the id stays";
+            }
+        }
+        ids.insert(first);
+    }
+    EXPECT_EQ(ids.size(), cases.size()) << "each store has its own id";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(".xdg/homestead"))) << "the default data folder is left alone";
+}
+
 TEST_F(CommandLineTest, ALogThatCannotBeWrittenIsAUsageError) {
     const ProcessRun run =
         Run({"--headless", "--prefs", prefsPath, "--max-seconds", "1", "--log", folder.Path("no/such/folder.jsonl")});
