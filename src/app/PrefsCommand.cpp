@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -49,6 +50,15 @@ std::optional<float> ParseFloat(const std::string& text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (!text.empty() && ec == std::errc::result_out_of_range && ptr == end) {
+        // Too close to 0 for a float (1e-50) is a number all the same: it is stored as what it
+        // rounds to. Only a number too large for a float is refused.
+        const float rounded = std::strtof(text.c_str(), nullptr);
+        if (std::fabs(rounded) < 1.0f) {
+            return rounded;
+        }
+        return std::nullopt;
+    }
     if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
         return std::nullopt;
     }
