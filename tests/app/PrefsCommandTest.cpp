@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -297,4 +298,28 @@ TEST(PrefsCommand, OnlyCommandsThatChangeTheStoreMoveABadSaveAside) {
             EXPECT_NE(run.err.find("left as it is"), std::string::npos) << run.err;
         }
     }
+}
+
+// A save this user may not read (a permission mistake, another user's file) is not a corrupt
+// save: every command refuses it, and it stays where it is, exactly as it was. Permissions do
+// not bind root, so as root there is nothing to check.
+TEST(PrefsCommand, ASaveThatCannotBeReadIsRefusedAndLeftAlone) {
+    PrefsTestFolder folder;
+    const std::string path = folder.Path("prefs.json");
+    WriteWholeFile(path, SaveText);
+    ::chmod(path.c_str(), 0);
+    if (::access(path.c_str(), R_OK) == 0) {
+        ::chmod(path.c_str(), 0600);
+        GTEST_SKIP() << "file permissions do not bind this user (root)";
+    }
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"show"}, {"get", "Money"}, {"set-int", "currentLevel", "2"}, {"reset-all"}}) {
+        const CommandRun run = Prefs(command, path);
+        EXPECT_EQ(run.status, 2) << command[0];
+        EXPECT_EQ(run.err.rfind("homestead prefs: preferences store " + path + " is not usable: it cannot be read", 0), 0u)
+            << run.err;
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"prefs.json"}) << command[0];
+    }
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(ReadWholeFile(path), SaveText);
 }
