@@ -1,8 +1,8 @@
-// libFuzzer target for the input script reader. Build with -fsanitize=fuzzer,address,undefined
-// and run on fuzz/corpus/input/.
+// libFuzzer target for the input script reader. Build with -fsanitize=fuzzer,address,undefined.
+// Seed corpus: fuzz/corpus/input/
 //
 // Besides not crashing: a refusal names its line, and what is accepted is what a player could
-// do: finite, ordered times, positions on the screen, real keys.
+// do: finite, ordered times within a day, positions on the screen, real keys.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double previous = 0.0;
     for (const ScriptedInput& in : parsed.events) {
         const InputEvent& e = in.event;
-        if (!std::isfinite(in.time) || in.time < previous || !std::isfinite(e.x) || !std::isfinite(e.y) || e.x < 0.0f ||
+        if (!std::isfinite(in.time) || in.time < previous || in.time > 86400.0 || !std::isfinite(e.x) || !std::isfinite(e.y) || e.x < 0.0f ||
             e.x > 1080.0f || e.y < 0.0f || e.y > 1920.0f || e.key >= KeyCode::Count) {
             std::abort();
         }

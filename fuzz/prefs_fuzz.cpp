@@ -1,5 +1,5 @@
-// libFuzzer target for the save-file reader. Build with -fsanitize=fuzzer,address,undefined
-// and run on fuzz/corpus/prefs/.
+// libFuzzer target for the save-file reader. Build with -fsanitize=fuzzer,address,undefined.
+// Seed corpus: fuzz/corpus/prefs/
 //
 // Besides not crashing, whatever the reader accepts must come back unchanged through the
 // writer: a file we load and save again is the same save.
@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const PrefsParseResult again = ParsePrefsJson(PrefsJsonText(*parsed.content));
-    if (!again.content || !(*again.content == *parsed.content)) {
+    // What was kept is written back whole: nothing is dropped a second time.
+    if (!again.content || !(*again.content == *parsed.content) || !again.dropped.empty()) {
         std::abort();
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "app/PrefsPathCheck.h"
 #include "app/WindowRunner.h"
 #include "levelflow/DevMode.h"
+#include "platform/device/DeviceId.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -16,8 +17,12 @@
 #include "platform/random/Random.h"
 #include "scenes/BuildOrder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -92,6 +97,15 @@ std::string ResolveScene(const Engine& engine, const std::string& given, RunOpti
     return {};
 }
 
+// Why the log file cannot be written, checked without creating or emptying it.
+std::string LogPathProblem(const std::string& logPath) {
+    struct stat info {};
+    const bool exists = ::stat(logPath.c_str(), &info) == 0;
+    const bool usable = exists ? !S_ISDIR(info.st_mode) && ::access(logPath.c_str(), W_OK) == 0
+                               : ::access(FolderOf(logPath).c_str(), W_OK | X_OK) == 0;
+    return usable ? std::string() : "cannot write the log file " + logPath;
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
@@ -104,6 +118,21 @@ bool SamePath(const std::string& a, const std::string& b) {
            std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
 }
 
+// Opens the run's --log, to be called once the store is locked: a start refused before that
+// (a bad path, the store in use) leaves an earlier log exactly as it was.
+std::function<std::string()> LogOpener(const std::string& logPath, JsonLog& log) {
+    if (logPath.empty()) {
+        return {};
+    }
+    return [&logPath, &log] {
+        if (!LogSinks::OpenJsonLines(logPath)) {
+            return "cannot write the log file " + logPath;
+        }
+        log.open = true;
+        return std::string();
+    };
+}
+
 int RunStoreCommand(const CommandLine& line) {
     LogSinks::SetStderrLevel(line.run.verbose ? LogLevel::Info : LogLevel::Warning);
     JsonLog log;
@@ -111,12 +140,11 @@ int RunStoreCommand(const CommandLine& line) {
         if (SameFile(line.run.logPath, line.run.prefsPath.empty() ? DefaultPrefsPath() : line.run.prefsPath)) {
             return Usage("--log names the preferences store itself");
         }
-        if (!LogSinks::OpenJsonLines(line.run.logPath)) {
-            return Usage("cannot write the log file " + line.run.logPath);
+        if (std::string problem = LogPathProblem(line.run.logPath); !problem.empty()) {
+            return Usage(problem);
         }
-        log.open = true;
     }
-    return RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr);
+    return RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr, LogOpener(line.run.logPath, log));
 }
 
 int RunGame(const CommandLine& line) {
@@ -184,21 +212,22 @@ int RunGame(const CommandLine& line) {
         }
     }
     if (!options.logPath.empty()) {
-        if (!LogSinks::OpenJsonLines(options.logPath)) {
-            return Usage("cannot write the log file " + options.logPath);
+        if (std::string problem = LogPathProblem(options.logPath); !problem.empty()) {
+            return Usage(problem);
         }
-        log.open = true;
+    }
+    // The log is opened only once the store is locked: a second copy refused because the save
+    // is in use must leave the first copy's log alone.
+    PrefsOpenResult opened = PrefsStore::Open(options.prefsPath, PrefsAccess::ReadWrite, LogOpener(options.logPath, log));
+    if (!opened.store) {
+        return Usage(opened.error);
     }
     if (options.prefsPath.empty()) {
         Debug::LogWarning("No home folder for the preferences store: playing without saving (pass --prefs FILE)");
-        installed.Install(std::make_unique<PrefsStore>());
-    } else {
-        PrefsOpenResult opened = PrefsStore::Open(options.prefsPath);
-        if (!opened.store) {
-            return Usage(opened.error);
-        }
-        installed.Install(std::move(opened.store));
     }
+    installed.Install(std::move(opened.store));
+    // The install's id lives beside the store this run plays on, not in the default data folder.
+    KeepDeviceIdIn(options.prefsPath.empty() ? std::string() : FolderOf(options.prefsPath));
     Random::InitState(options.seed);
     DevMode::Set(options.headless || options.dev);
     RegisterGameBots();

@@ -1,10 +1,12 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/SaveNotice.h"
 #include "bots/BotRegistry.h"
 #include "bots/GenericBot.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
 #include "platform/loop/LevelReport.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
@@ -17,6 +19,8 @@ constexpr double TimeSlack = 1e-9;
 constexpr double SecondsPerLevel = 600.0;
 constexpr double SecondsWithoutLevels = 60.0;
 constexpr double HeadlessFrameTime = 1.0 / 60.0;
+constexpr int ExitNotReached = 1;
+constexpr int ExitNotSaved = 3;
 
 std::unique_ptr<Bot> MakeBotFor(const std::string& sceneName) {
     std::unique_ptr<Bot> bot = BotRegistry::Create(sceneName);
@@ -45,6 +49,9 @@ RunSession::RunSession(Engine& engine, const RunOptions& options, std::ostream& 
     if (autoplay) {
         botHook = engine.AddFrameStartHook([this] { DriveBot(); });
     }
+    if (!options.headless) {
+        noticeHook = engine.AddFrameStartHook([this] { UpdateSaveNotice(); });
+    }
     levelListener = LevelReport::AddListener([this](const std::string& name, bool won) { OnLevelEnded(name, won); });
 }
 
@@ -53,7 +60,33 @@ RunSession::~RunSession() {
     if (botHook != 0) {
         engine.RemoveFrameStartHook(botHook);
     }
+    if (noticeHook != 0) {
+        engine.RemoveFrameStartHook(noticeHook);
+    }
 }
+
+void RunSession::UpdateSaveNotice() {
+    if (!engine.HasScene()) {
+        return;
+    }
+    const long long generation = engine.SceneLoadCount();
+    if (generation != noticeGeneration) {
+        noticeGeneration = generation;
+        notice = nullptr;
+    }
+    const bool unsaved = !PlayerPrefs::Current().IsSaved();
+    if (!notice && !unsaved) {
+        return;
+    }
+    if (!notice) {
+        notice = MakeSaveNotice(engine.scene());
+    }
+    if (notice->activeSelf() != unsaved) {
+        notice->SetActive(unsaved);
+    }
+}
+
+bool RunSession::SaveNoticeShown() const { return notice && notice->activeSelf(); }
 
 void RunSession::DriveBot() {
     if (!engine.HasScene()) {
@@ -101,9 +134,17 @@ bool RunSession::Finished() const {
     return timeLimit && engine.time().time >= *timeLimit - TimeSlack;
 }
 
-int RunSession::ExitStatus() const { return levelsWanted && levelsEnded < *levelsWanted ? 1 : 0; }
+int RunSession::ExitStatus() const {
+    if (!PlayerPrefs::Current().IsSaved()) {
+        return ExitNotSaved;
+    }
+    return levelsWanted && levelsEnded < *levelsWanted ? ExitNotReached : 0;
+}
 
 std::string RunSession::Shortfall() const {
+    if (ExitStatus() == ExitNotSaved) {
+        return "progress could not be saved to " + PlayerPrefs::Current().Path();
+    }
     if (ExitStatus() == 0) {
         return {};
     }

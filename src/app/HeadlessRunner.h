@@ -21,7 +21,9 @@
 //    frame in two decimals). A level counts once: a second panel shown in the same loaded
 //    scene (a loss right after a win) is not a second level;
 //  - says when a stop rule is met: `options.levels` levels have ended, or the game time has
-//    reached `options.maxSeconds`.
+//    reached `options.maxSeconds`;
+//  - in the window (not headless), shows "Progress could not be saved" on top of the scene
+//    while the store holds changes the disk refused (SaveNotice.h), until a write succeeds.
 // Make it after the start scene is loaded and before the first frame; it must not outlive the
 // engine.
 class RunSession {
@@ -32,14 +34,19 @@ public:
     RunSession& operator=(const RunSession&) = delete;
 
     bool Finished() const;
-    // 0, or 1 when levels were asked for and fewer have ended (so far).
+    // 0; 1 when levels were asked for and fewer have ended (so far); 3 when the store holds
+    // progress the disk refused (that loss outweighs a shortfall).
     int ExitStatus() const;
     int LevelsEnded() const { return levelsEnded; }
-    // For stderr when ExitStatus() is 1: "1 of 4 levels ended within 2400 s of game time".
+    // For stderr when ExitStatus() is not 0: "1 of 4 levels ended within 2400 s of game time",
+    // or "progress could not be saved to /x/prefs.json".
     std::string Shortfall() const;
+    // The notice of unsaved progress, when the current scene has one and it is showing.
+    bool SaveNoticeShown() const;
 
 private:
     void DriveBot();
+    void UpdateSaveNotice();
     void OnLevelEnded(const std::string& sceneName, bool won);
 
     Engine& engine;
@@ -54,6 +61,9 @@ private:
     long long lastCountedGeneration = 0;
     int levelsEnded = 0;
     int botHook = 0;
+    int noticeHook = 0;
+    Ref<GameObject> notice;
+    long long noticeGeneration = 0;
     int levelListener = 0;
 };
 
@@ -64,5 +74,5 @@ double DefaultMaxSeconds(const RunOptions& options);
 
 // Runs frames of the fixed frame time (1/60 s of game and real time) until a stop rule is met.
 // Called with the start scene loaded. Level lines go to `out`, a shortfall to `err`. Returns the
-// exit status: 0, or 1 when --levels was not reached in time.
+// exit status: 0; 1 when --levels was not reached in time; 3 when progress could not be saved.
 int RunHeadless(Engine& engine, const RunOptions& options, std::ostream& out, std::ostream& err);

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
 #include "levelflow/StoreCommands.h"
+#include "app/PrefsPathCheck.h"
 #include "platform/log/Debug.h"
 #include "platform/log/Format.h"
 #include "platform/prefs/PrefsJson.h"
@@ -48,6 +50,15 @@ std::optional<float> ParseFloat(const std::string& text) {
     float value = 0.0f;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (!text.empty() && ec == std::errc::result_out_of_range && ptr == end) {
+        // Too close to 0 for a float (1e-50) is a number all the same: it is stored as what it
+        // rounds to. Only a number too large for a float is refused.
+        const float rounded = std::strtof(text.c_str(), nullptr);
+        if (std::fabs(rounded) < 1.0f) {
+            return rounded;
+        }
+        return std::nullopt;
+    }
     if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -86,6 +97,7 @@ std::string ValueText(const PrefValue& value) {
 struct Invocation {
     std::function<int(PrefsStore&, std::ostream&, std::ostream&)> run;
     std::string error;  // usage problem; run is empty then
+    bool readOnly = false;  // only looks: never moves, makes or writes anything
 };
 
 Invocation Fail(const std::string& command, const std::string& problem) {
@@ -117,6 +129,7 @@ Invocation Check(const std::vector<std::string>& args) {
         if (auto bad = expect(0, "")) {
             return *bad;
         }
+        invocation.readOnly = true;
         invocation.run = [](PrefsStore& store, std::ostream& out, std::ostream&) {
             for (const PrefEntry& entry : store.Entries()) {
                 out << PrintableKey(entry.key) << ' ' << PrefTypeName(entry.value.type) << ' ' << ValueText(entry.value)
@@ -128,6 +141,7 @@ Invocation Check(const std::vector<std::string>& args) {
         if (auto bad = expect(1, "KEY")) {
             return *bad;
         }
+        invocation.readOnly = true;
         invocation.run = [key = args[1]](PrefsStore& store, std::ostream& out, std::ostream& err) {
             const auto value = store.Find(key);
             if (!value) {
@@ -198,7 +212,7 @@ Invocation Check(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunPrefsCommand(const std::vector<std::string>& args, const std::string& prefsPath, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const std::function<std::string()>& onceLocked) {
     if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
         out << Usage;
         return ExitOk;
@@ -214,10 +228,17 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& pre
         err << "homestead prefs: no preferences file: HOME is not set; pass --prefs FILE\n";
         return ExitUsage;
     }
-    PrefsOpenResult opened = PrefsStore::Open(path);
+    // The game's own check: only a regular file is ever opened, and what is not one is left
+    // exactly as it is (a folder named by mistake must never be moved aside as a bad save).
+    const PrefsAccess access = invocation.readOnly ? PrefsAccess::ReadOnly : PrefsAccess::ReadWrite;
+    if (const std::string problem = PrefsPathProblem(path, access); !problem.empty()) {
+        err << "homestead prefs: preferences store " << path << " is not usable: " << problem << '\n';
+        return ExitUsage;
+    }
+    PrefsOpenResult opened = PrefsStore::Open(path, access, onceLocked);
     if (!opened.store) {
         err << "homestead prefs: " << opened.error << '\n';
-        return ExitFailed;
+        return opened.status == PrefsOpenStatus::InUse ? ExitFailed : ExitUsage;
     }
     const int status = invocation.run(*opened.store, out, err);
     if (!opened.store->IsSaved()) {

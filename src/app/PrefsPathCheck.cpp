@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -31,7 +32,8 @@ std::string FolderProblem(std::string folder) {
 }
 }  // namespace
 
-std::string PrefsPathProblem(const std::string& path) {
+std::string PrefsPathProblem(const std::string& path, PrefsAccess access) {
+    const bool readOnly = access == PrefsAccess::ReadOnly;
     if (path.empty()) {
         return {};
     }
@@ -39,12 +41,28 @@ std::string PrefsPathProblem(const std::string& path) {
         return "it names a folder, not a file";
     }
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
+    std::string target = path;
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        // The store writes through a link to its target, in the target's folder.
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) {
+            return std::string("it is a link to a missing file: ") + std::strerror(errno);
+        }
+        target = resolved;
+        std::free(resolved);
+    }
+    if (::stat(target.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) {
             return "it is a folder";
         }
         if (!S_ISREG(info.st_mode)) {
             return "it is not a regular file";
+        }
+        if (readOnly) {
+            if (::access(path.c_str(), R_OK) != 0) {
+                return std::string("it cannot be read: ") + std::strerror(errno);
+            }
+            return {};
         }
         if (::access(path.c_str(), R_OK | W_OK) != 0) {
             return std::string("it cannot be read and written: ") + std::strerror(errno);
@@ -52,5 +70,8 @@ std::string PrefsPathProblem(const std::string& path) {
     } else if (errno != ENOENT && errno != ENOTDIR) {
         return std::string("cannot reach it: ") + std::strerror(errno);
     }
-    return FolderProblem(FolderOf(path));
+    if (readOnly) {
+        return {};
+    }
+    return FolderProblem(FolderOf(target));
 }

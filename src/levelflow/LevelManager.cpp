@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "woodcut/GameConstants.h"
 
+#include <algorithm>
 #include <limits>
 
 using EventAggregation::EventAggregator;
@@ -29,7 +30,9 @@ void LevelManager::OnEnable() { SubscribeToNecessaryEvents(); }
 
 void LevelManager::Start() {
     if (PlayerPrefs::HasKey(GameConstants::PrefsCurrentLevel)) {
-        currentLevel = PlayerPrefs::GetInt(GameConstants::PrefsCurrentLevel);
+        // Levels count from 1: a counter of 0 or below in a hand-edited save would pay negative
+        // rewards and show "Level -5".
+        currentLevel = std::max(1, PlayerPrefs::GetInt(GameConstants::PrefsCurrentLevel));
     } else {
         currentLevel = 1;
     }

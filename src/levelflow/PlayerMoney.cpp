@@ -10,6 +10,7 @@
 #include "woodcut/GameParameters.h"
 #include "woodcut/WholeNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
@@ -84,13 +85,19 @@ void PlayerMoney::AddMoney(float amount) {
     const float level = static_cast<float>(levelManager->currentLevel);
     const float m = level * amount;
     const float bonus = PlayerPrefs::GetFloat(Keys::PrefsBonus, 0.0f);
-    const float reward = m + m * bonus;
+    float reward = m + m * bonus;
+    // A negative bonus (or a NaN of one) in a hand-edited save must not take coins away, and a
+    // huge one must not make the balance infinite.
+    reward = reward > 0.0f ? std::min(reward, MaxMoney) : 0.0f;
     Debug::Log(Format("<color=yellow>AddMoney Call. Amount == {0}</color>", {Str(reward)}));
     // The previous balance is truncated first: its fraction is dropped, the new reward's stays.
-    PlayerPrefs::SetFloat(Keys::PrefsMoney, reward + static_cast<float>(GetMoney()));
+    PlayerPrefs::SetFloat(Keys::PrefsMoney, std::min(reward + static_cast<float>(GetMoney()), MaxMoney));
 }
 
-int PlayerMoney::GetMoney() const { return WholeNumber(PlayerPrefs::GetFloat(Keys::PrefsMoney, 0.0f)); }
+int PlayerMoney::GetMoney() const {
+    const float stored = PlayerPrefs::GetFloat(Keys::PrefsMoney, 0.0f);
+    return WholeNumber(std::clamp(stored, -MaxMoney, MaxMoney));
+}
 
 Routine PlayerMoney::MoneyAnimation() {
     // Wide enough that a step or the distance never overflows near the ends of the int range.

@@ -10,7 +10,11 @@
 #include <vector>
 
 // The coin balance: pays the level's reward into the store when the level ends and shows the
-// balance on a label, counting up (or down) in steps of 5 when asked.
+// balance on a label, counting up (or down) in steps of 5 when asked. Whatever a hand-edited
+// save holds, the balance stays within +-MaxMoney (it saturates there instead of jumping) and a
+// reward is never negative.
+inline constexpr float MaxMoney = 2000000000.0f;  // exact in a 32-bit float and an int
+
 class PlayerMoney : public Component, public ServiceRequester, public EventAggregation::IEventSubscriber {
 public:
     void CacheNecessaryService() override;
@@ -35,7 +39,7 @@ private:
     void AddLoseReward();
     // Credits `amount` x level x (1 + bonus) coins.
     void AddMoney(float amount);
-    // The stored balance, truncated toward zero.
+    // The stored balance within +-MaxMoney, truncated toward zero.
     int GetMoney() const;
     Routine MoneyAnimation();
 

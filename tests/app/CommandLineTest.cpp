@@ -90,6 +90,11 @@ TEST_F(CommandLineTest, AnUnusableStoreOrLogIsRefusedBeforeTheSaveIsOpened) {
                         "under a file");
     ExpectOneLineNaming(Run(with({"--prefs", prefsPath, "--log", prefsPath})), "--log names the preferences store",
                         "log over the save");
+    std::filesystem::create_symlink(folder.Path("nowhere/prefs.json"), folder.Path("dangling.json"));
+    ExpectOneLineNaming(Run(with({"--prefs", folder.Path("dangling.json")})),
+                        "preferences store " + folder.Path("dangling.json") + " is not usable: it is a link to a missing file",
+                        "dangling link");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.json")));
     ExpectOneLineNaming(Run(with({"--prefs", prefsPath, "--log", folder.Path("tap.txt"), "--input", folder.Path("tap.txt")})),
                         "--log names the input script", "log over the script");
     ExpectSaveUntouched("after the refusals");
@@ -134,6 +139,111 @@ TEST_F(CommandLineTest, AStoreInUseByAnotherProcessIsAUsageError) {
     const ProcessRun run = Run({"--headless", "--prefs", prefsPath, "--max-seconds", "1"});
     ExpectOneLineNaming(run, "in use by another Homestead process", "locked");
     EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
+    // Other names of the same save: a symbolic link, and a hard link in another folder.
+    const std::string symlink = folder.Path("linked.json");
+    std::filesystem::create_symlink(prefsPath, symlink);
+    const std::string hardLink = folder.Path("second.json");
+    std::filesystem::create_hard_link(prefsPath, hardLink);
+    for (const std::string& name : {symlink, hardLink}) {
+        ExpectOneLineNaming(Run({"--headless", "--prefs", name, "--max-seconds", "1"}),
+                            "in use by another Homestead process", name);
+        EXPECT_EQ(ReadWholeFile(prefsPath), SaveText) << name;
+    }
+}
+
+// A second copy refused because the save is in use must not empty the first copy's log (nor
+// make a new one): the log is opened only once the store is locked.
+TEST_F(CommandLineTest, ACopyRefusedForAStoreInUseLeavesTheLogAlone) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"game", {"--headless", "--max-seconds", "1"}, 2},
+        {"prefs show", {"prefs", "show"}, 1},
+        {"prefs set-int", {"prefs", "set-int", "currentLevel", "9"}, 1},
+        {"prefs reset-money", {"prefs", "reset-money"}, 1},
+    };
+    PrefsOpenResult held = PrefsStore::Open(prefsPath);
+    ASSERT_TRUE(held.store);
+    const std::string earlier = folder.Path("earlier.jsonl");
+    const std::string fresh = folder.Path("fresh.jsonl");
+    for (const Case& c : cases) {
+        for (const std::string& log : {earlier, fresh}) {
+            std::filesystem::remove(fresh);
+            WriteWholeFile(earlier, "the first copy's log\n");
+            std::vector<std::string> args = {"--prefs", prefsPath, "--log", log};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const ProcessRun run = Run(args);
+            EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.err;
+            EXPECT_NE(run.err.find("in use by another Homestead process"), std::string::npos) << c.name << run.err;
+            EXPECT_EQ(ReadWholeFile(earlier), "the first copy's log\n") << c.name;
+            EXPECT_FALSE(std::filesystem::exists(fresh)) << c.name;
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
+}
+
+// A log that fails while the run writes it (a full disk; /dev/full refuses every write) is said
+// once on stderr, however many lines were lost, and the run itself goes on and ends as it would.
+TEST_F(CommandLineTest, ALogThatFailsMidRunIsReportedOnce) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"}, "level 1: GrowIt won at "},
+        {"store command with six warnings", {"prefs", "reset-everything"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--prefs", prefsPath, "--log", "/dev/full"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessRun run = Run(args);
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.name << "\n" << run.out;
+        const std::string line = "homestead: cannot write the log file /dev/full: No space left on device; the run goes on "
+                                 "without it\n";
+        const size_t first = run.err.find(line);
+        EXPECT_NE(first, std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("cannot write the log file", first + line.size()), std::string::npos) << c.name << "\n" << run.err;
+    }
+}
+
+// The device id is kept beside the store the run plays on: a run on a store of its own writes
+// nothing into the default data folder, and each store keeps its one id across runs.
+TEST_F(CommandLineTest, TheDeviceIdIsKeptBesideTheStore) {
+    struct Case {
+        const char* name;
+        std::string prefs;
+    };
+    const std::vector<Case> cases = {
+        {"the save folder", prefsPath},
+        {"a folder made for the store", folder.Path("new/deeper/prefs.json")},
+    };
+    std::set<std::string> ids;
+    for (const Case& c : cases) {
+        const std::string idPath = c.prefs.substr(0, c.prefs.rfind('/')) + "/device-id";
+        std::string first;
+        for (int run = 0; run < 2; ++run) {
+            const ProcessRun played = Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", c.prefs});
+            EXPECT_EQ(played.status, 0) << c.name << "\n" << played.err;
+            const std::string id = ReadWholeFile(idPath);
+            EXPECT_EQ(id.size(), 33u) << c.name << ": 32 hex digits and a line end";
+            if (run == 0) {
+                first = id;
+            } else {
+                EXPECT_EQ(id, first) << c.name << ": the id stays";
+            }
+        }
+        ids.insert(first);
+    }
+    EXPECT_EQ(ids.size(), cases.size()) << "each store has its own id";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(".xdg/homestead"))) << "the default data folder is left alone";
 }
 
 TEST_F(CommandLineTest, ALogThatCannotBeWrittenIsAUsageError) {

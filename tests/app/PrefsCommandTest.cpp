@@ -1,6 +1,12 @@
 #include "app/PrefsCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
 
 #include <filesystem>
 #include <map>
@@ -94,6 +100,9 @@ TEST(PrefsCommand, Invocations) {
         {{"set-float", "x", "nan"}, 2, "", "\"nan\" is not a finite 32-bit float", Unchanged},
         {{"set-float", "x", "inf"}, 2, "", "not a finite 32-bit float", Unchanged},
         {{"set-float", "x", "1e39"}, 2, "", "not a finite 32-bit float", Unchanged},
+        {{"set-float", "x", "-1e39"}, 2, "", "not a finite 32-bit float", Unchanged},
+        {{"set-float", "Money", "1e-50"}, 0, "", "", {{"Money", "float 0"}}},
+        {{"set-float", "Money", "-1e-400"}, 0, "", "", {{"Money", "float 0"}}},
         {{"set-float", "x", "0x1p3"}, 2, "", "not a finite 32-bit float", Unchanged},
         {{"set-float", "x", "abc"}, 2, "", "not a finite 32-bit float", Unchanged},
         {{"set-int", "bad\xff", "1"}, 2, "", "not valid UTF-8", Unchanged},
@@ -192,4 +201,125 @@ TEST(PrefsCommand, RefusesAStoreInUseAndReportsAFailedSave) {
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("could not be saved"), std::string::npos) << failed.err;
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+}
+
+// What `--prefs` names by mistake (the data folder, a document folder, a device, a FIFO, a link
+// to one of them) is refused by every command with status 2 and one line, and left exactly as it
+// was: never moved aside, never waited on.
+TEST(PrefsCommand, WhatIsNotASaveFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* problem;
+    };
+    const auto folderWithAFile = [](const std::string& p) {
+        std::filesystem::create_directory(p);
+        WriteWholeFile(p + "/inside", "x");
+    };
+    const std::vector<Case> cases = {
+        {"folder", folderWithAFile, "it is a folder"},
+        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "it is not a regular file"},
+        {"device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "it is not a regular file"},
+        {"link to a folder",
+         [&](const std::string& p) {
+             folderWithAFile(p + "-target");
+             std::filesystem::create_symlink(p + "-target", p);
+         },
+         "it is a folder"},
+        {"link to a FIFO",
+         [](const std::string& p) {
+             ::mkfifo((p + "-target").c_str(), 0600);
+             std::filesystem::create_symlink(p + "-target", p);
+         },
+         "it is not a regular file"},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"show"}, {"get", "Money"}, {"set-int", "currentLevel", "2"}, {"delete", "Money"}, {"reset-all"},
+        {"reset-everything"}};
+    PrefsTestFolder folder;
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const auto& command : commands) {
+            const std::string caseDir = folder.Path("case" + std::to_string(n++));
+            std::filesystem::create_directory(caseDir);
+            const std::string path = caseDir + "/prefs.json";
+            c.make(path);
+            const std::set<std::string> before = folder.Names(caseDir);
+            LogCapture log;
+            const CommandRun run = Prefs(command, path);
+            const std::string context = std::string(c.name) + ", " + command[0];
+            EXPECT_EQ(run.status, 2) << context;
+            EXPECT_EQ(run.out, "") << context;
+            EXPECT_EQ(run.err, "homestead prefs: preferences store " + path + " is not usable: " + c.problem + "\n")
+                << context;
+            EXPECT_EQ(folder.Names(caseDir), before) << context;
+            EXPECT_TRUE(log.Messages().empty()) << context;
+        }
+    }
+}
+
+// `show` and `get` only look: a save they cannot read is reported as such and stays in place,
+// byte for byte. The commands that change the store move it aside, as the game does.
+TEST(PrefsCommand, OnlyCommandsThatChangeTheStoreMoveABadSaveAside) {
+    struct Case {
+        std::vector<std::string> command;
+        int status;
+        bool movedAside;
+    };
+    const std::vector<Case> cases = {
+        {{"show"}, 2, false},
+        {{"get", "Money"}, 2, false},
+        {{"set-int", "currentLevel", "2"}, 0, true},
+        {{"reset-all"}, 0, true},
+    };
+    PrefsTestFolder folder;
+    const std::string path = folder.Path("prefs.json");
+    const std::string text = "{\"version\": 1, \"ints\": {\"currentLevel\": 3";
+    for (const Case& c : cases) {
+        for (const std::string& name : folder.Names()) {
+            std::filesystem::remove(folder.Path(name));
+        }
+        WriteWholeFile(path, text);
+        const CommandRun run = Prefs(c.command, path);
+        EXPECT_EQ(run.status, c.status) << c.command[0] << "\n" << run.err;
+        int asides = 0;
+        for (const std::string& name : folder.Names()) {
+            if (name.rfind("prefs.json.corrupt-", 0) == 0) {
+                ++asides;
+                EXPECT_EQ(ReadWholeFile(folder.Path(name)), text);
+            }
+        }
+        EXPECT_EQ(asides, c.movedAside ? 1 : 0) << c.command[0];
+        if (!c.movedAside) {
+            EXPECT_EQ(ReadWholeFile(path), text) << c.command[0];
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_NE(run.err.find("is unreadable"), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("left as it is"), std::string::npos) << run.err;
+        }
+    }
+}
+
+// A save this user may not read (a permission mistake, another user's file) is not a corrupt
+// save: every command refuses it, and it stays where it is, exactly as it was. Permissions do
+// not bind root, so as root there is nothing to check.
+TEST(PrefsCommand, ASaveThatCannotBeReadIsRefusedAndLeftAlone) {
+    PrefsTestFolder folder;
+    const std::string path = folder.Path("prefs.json");
+    WriteWholeFile(path, SaveText);
+    ::chmod(path.c_str(), 0);
+    if (::access(path.c_str(), R_OK) == 0) {
+        ::chmod(path.c_str(), 0600);
+        GTEST_SKIP() << "file permissions do not bind this user (root)";
+    }
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"show"}, {"get", "Money"}, {"set-int", "currentLevel", "2"}, {"reset-all"}}) {
+        const CommandRun run = Prefs(command, path);
+        EXPECT_EQ(run.status, 2) << command[0];
+        EXPECT_EQ(run.err.rfind("homestead prefs: preferences store " + path + " is not usable: it cannot be read", 0), 0u)
+            << run.err;
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"prefs.json"}) << command[0];
+    }
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(ReadWholeFile(path), SaveText);
 }

@@ -4,10 +4,14 @@
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/LevelReport.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/PrefsTestFolder.h"
 #include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -155,4 +159,75 @@ TEST_F(RunSessionTest, AFailingBotStopsPlayingAndTheRunGoesOn) {
     EXPECT_EQ(log.Messages(LogLevel::Error),
               (std::vector<std::string>{"Autoplay bot of scene Level stopped: lost the plot"}));
     EXPECT_EQ(out.str(), "level 1: Level won at 0.02 s\n");
+}
+
+namespace {
+// Saves a coin on every press of W, as a level's reward does.
+class Saver : public Component {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::W)) {
+            PlayerPrefs::SetFloat("Money", PlayerPrefs::GetFloat("Money", 0.0f) + 1.0f);
+        }
+    }
+};
+}  // namespace
+
+// The disk refusing the save (here: a folder where the save's temp file goes, which binds root
+// too) must be seen: the window shows a notice while progress is only in memory, a write that
+// succeeds again hides it, and the run's status says 3 while anything is unsaved.
+TEST(RunSessionSaving, RefusedWritesShowANoticeUntilAWriteSucceedsAndEndTheRunWithThree) {
+    struct Case {
+        const char* name;
+        bool breakWrites;
+        bool fixBeforeTheLastSave;
+        bool noticeAtTheEnd;
+        int status;
+    };
+    const Case cases[] = {
+        {"every save written", false, false, false, 0},
+        {"the disk refuses", true, false, true, 3},
+        {"refused, then written again", true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        LogSinks::SetStderr(false);
+        PrefsTestFolder folder;
+        const std::string path = folder.Path("prefs.json");
+        PrefsOpenResult opened = PrefsStore::Open(path);
+        ASSERT_TRUE(opened.store);
+        ScopedPlayerPrefs installed(*opened.store);
+        Engine engine;
+        engine.AddScene("Level", [](Scene& s) { s.CreateGameObject("saver").AddComponent<Saver>(); });
+        engine.LoadSceneNow("Level");
+        engine.fixedFrameTime = 1.0 / 60.0;
+        RunOptions options;
+        options.headless = false;  // the window's session: it owns the notice
+        options.inputEvents = Script("0.5 key down W\n0.6 key up W\n1.5 key down W\n1.6 key up W\n");
+        std::ostringstream out;
+        RunSession session(engine, options, out);
+        if (c.breakWrites) {
+            std::filesystem::create_directory(path + ".tmp");
+            WriteWholeFile(path + ".tmp/inside", "x");
+        }
+        bool noticeSeen = false;
+        while (engine.time().time < 1.2) {
+            engine.Step();
+            noticeSeen = noticeSeen || session.SaveNoticeShown();
+        }
+        EXPECT_EQ(noticeSeen, c.breakWrites) << c.name;
+        if (c.fixBeforeTheLastSave) {
+            std::filesystem::remove_all(path + ".tmp");
+        }
+        while (engine.time().time < 2.0) {
+            engine.Step();
+        }
+        EXPECT_EQ(session.SaveNoticeShown(), c.noticeAtTheEnd) << c.name;
+        EXPECT_EQ(session.ExitStatus(), c.status) << c.name;
+        if (c.status == 3) {
+            EXPECT_EQ(session.Shortfall(), "progress could not be saved to " + path) << c.name;
+        }
+        EXPECT_EQ(opened.store->GetFloat("Money", 0.0f), 2.0f) << c.name << ": the game goes on in memory";
+        std::filesystem::remove_all(path + ".tmp");
+        LogSinks::SetStderr(true);
+    }
 }

@@ -7,6 +7,8 @@
 #include "levelflow/PlayerMoney.h"
 #include "platform/ui/Text.h"
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +74,50 @@ TEST_F(PlayerMoneyTest, LevelEndPaysFifteenPerLevelPlusBonusOnATruncatedBalance)
         }
         EXPECT_EQ(PlayerPrefs::GetFloat("Money"), c.stored);
         EXPECT_EQ(log.Messages(LogLevel::Info), std::vector<std::string>{c.logged});
+        money().UpdateMoneyText();
+        EXPECT_EQ(label().text, std::to_string(static_cast<int>(c.stored)));
+    }
+}
+
+// A hand-edited save can hold anything the file format allows. The balance then stays sane:
+// it saturates at MaxMoney (or -MaxMoney) rather than jumping, a level below 1 pays as level 1,
+// and no reward takes coins away.
+TEST_F(PlayerMoneyTest, ExtremeStoredValuesKeepASaneBalance) {
+    struct Case {
+        const char* name;
+        std::optional<int> level;
+        std::optional<float> bonus;
+        float balance;
+        float stored;
+    };
+    const std::vector<Case> cases{
+        {"balance near the float maximum", 1, std::nullopt, 3.4e38f, MaxMoney},
+        {"balance at the maximum", 1, std::nullopt, MaxMoney, MaxMoney},
+        {"balance a float step under the maximum", 1, std::nullopt, MaxMoney - 128.0f, MaxMoney - 128.0f},
+        {"balance near the float minimum", 1, std::nullopt, -3.4e38f, -MaxMoney + 15.0f},
+        {"level counter at the bottom", std::numeric_limits<int>::min(), std::nullopt, 0.0f, 15.0f},
+        {"level counter -1", -1, std::nullopt, 100.0f, 115.0f},
+        {"level counter 0", 0, std::nullopt, 100.0f, 115.0f},
+        {"level counter at the top", std::numeric_limits<int>::max(), 0.1f, 0.0f, MaxMoney},
+        {"negative bonus", 3, -5.0f, 100.0f, 100.0f},
+        {"bonus of exactly -1", 3, -1.0f, 100.0f, 100.0f},
+        {"huge bonus", 1, 3e38f, 100.0f, MaxMoney},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        if (c.level) {
+            PlayerPrefs::SetInt("currentLevel", *c.level);
+        }
+        if (c.bonus) {
+            PlayerPrefs::SetFloat("Bonus", *c.bonus);
+        }
+        PlayerPrefs::SetFloat("Money", c.balance);
+        LoadCoinScene();
+        log.Clear();
+        EventAggregator::Publish<OnFinish>();
+        EXPECT_EQ(PlayerPrefs::GetFloat("Money"), c.stored);
+        EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
         money().UpdateMoneyText();
         EXPECT_EQ(label().text, std::to_string(static_cast<int>(c.stored)));
     }

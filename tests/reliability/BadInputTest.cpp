@@ -102,6 +102,9 @@ TEST_F(BadInputTest, BrokenInputScriptsAreRefusedBeforeTheGameStarts) {
         {"above the window", "1 pointer move 540 1921\n", "input script line 1: pointer position 540 1921 is off the 1080 x 1920 screen"},
         {"a NUL byte", std::string("1 pointer up\0\n", 14), "input script line 1: unknown pointer action 'up\\x00' (expected down, move or up)"},
         {"binary garbage", "\x7f" "ELF\x02\x01\x01\n", "input script line 1: bad time '\\x7fELF\\x02\\x01\\x01'"},
+        {"a time beyond a day", "1e9 key down A\n", "input script line 1: time '1e9' is later than one day of game time (86400 s)"},
+        {"a line over 4096 bytes", "0 key down A\n" + std::string(8u << 20, 'a') + "\n",
+         "input script line 2: line is longer than 4096 bytes"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -140,14 +143,9 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
         {"not JSON", "Money=157.5\ncurrentLevel=3\n"},
         {"binary", std::string("\x00\x01\xfe\xff\x00 save", 10)},
         {"wrong shape", R"({"version": 1, "ints": [3, 157.5]})"},
-        {"int as text", R"({"version": 1, "ints": {"currentLevel": "3"}})"},
-        {"float as text", R"({"version": 1, "floats": {"Money": "157.5"}})"},
         {"NaN", R"({"version": 1, "floats": {"Money": NaN}})"},
         {"infinity", R"({"version": 1, "floats": {"Money": Infinity}})"},
         {"overflowing float", R"({"version": 1, "floats": {"Money": -1e999}})"},
-        {"float beyond 32 bits", R"({"version": 1, "floats": {"Money": 1e39}})"},
-        {"int beyond 32 bits", R"({"version": 1, "ints": {"currentLevel": 4294967296}})"},
-        {"huge int", R"({"version": 1, "ints": {"currentLevel": 123456789012345678901234567890}})"},
         {"hostile nesting", R"({"version": 1, "x": )" + deep + "}"},
     };
     const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
@@ -186,9 +184,64 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
     }
 }
 
+// One unusable value costs only its key: the game warns naming it, keeps a copy of the file as
+// it was byte for byte, plays on with every other key, and rewrites the save without it.
+TEST_F(BadInputTest, ASaveWithOneBadValueKeepsItsOtherKeys) {
+    struct Case {
+        const char* name;
+        std::string bad;      // the "ints" or "floats" member with the bad value
+        std::string dropped;  // what the warning says of it
+    };
+    const std::vector<Case> cases = {
+        {"int as text", R"("ints": {"Keep": 7, "currentLevel": "3"})", R"(int "currentLevel" is "3", not a 32-bit integer)"},
+        {"float as text", R"("ints": {"Keep": 7}, "floats": {"Money": "157.5"})",
+         R"(float "Money" is "157.5", not a finite 32-bit float)"},
+        {"float beyond 32 bits", R"("ints": {"Keep": 7}, "floats": {"Money": 1e39})",
+         R"(float "Money" is 1e+39, not a finite 32-bit float)"},
+        {"int beyond 32 bits", R"("ints": {"Keep": 7, "currentLevel": 4294967296})",
+         R"(int "currentLevel" is 4294967296, not a 32-bit integer)"},
+        {"huge int", R"("ints": {"Keep": 7, "currentLevel": 123456789012345678901234567890})",
+         R"(int "currentLevel" is 1.2345678901234568e+29, not a 32-bit integer)"},
+        {"escape bytes", "\"ints\": {\"Keep\": 7, \"currentLevel\": \"\\u001b[2J\xc3\xa9\"}",
+         R"(int "currentLevel" is "\u001b[2J\xc3\xa9", not a 32-bit integer)"},
+    };
+    const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string dir = folder.Path("partial" + std::to_string(n++));
+        const std::string prefs = dir + "/prefs.json";
+        std::filesystem::create_directory(dir);
+        const std::string text = "{\"version\": 1, " + c.bad + "}";
+        WriteWholeFile(prefs, text);
+
+        const ProcessRun run = Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", prefs});
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_TRUE(std::regex_match(run.out, wonLine)) << c.name << "\n" << run.out;
+        std::vector<std::string> asides;
+        for (const std::string& name : folder.Names(dir)) {
+            if (name.rfind("prefs.json.corrupt-", 0) == 0) {
+                asides.push_back(dir + "/" + name);
+            }
+        }
+        ASSERT_EQ(asides.size(), 1u) << c.name;
+        EXPECT_EQ(ReadWholeFile(asides[0]), text) << c.name;
+        const std::string warning = "[warning] Preferences file " + prefs + ": " + c.dropped +
+                                    "; dropped; the other keys are kept and the file as it was is copied to " + asides[0] +
+                                    "\n";
+        EXPECT_NE(run.err.find(warning), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << c.name;
+        const ProcessRun keep = Run({"--prefs", prefs, "prefs", "get", "Keep"});
+        EXPECT_EQ(keep.out, "7\n") << c.name << "\n" << keep.err;
+        // Rewritten without the bad value: the next start neither warns nor copies again.
+        const ProcessRun show = Run({"--prefs", prefs, "prefs", "show"});
+        EXPECT_EQ(show.status, 0) << c.name;
+        EXPECT_EQ(show.err, "") << c.name;
+    }
+}
+
 // Values the file format accepts but a long or edited game can hold at the ends of their
-// ranges: the level is played and won, nothing overflows (the sanitizer build checks), and
-// what cannot be stored is refused with an error while the balance stays as it was.
+// ranges: the level is played and won, nothing overflows (the sanitizer build checks), a level
+// counter below 1 pays as level 1, and the balance saturates at 2,000,000,000 coins.
 TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
     struct Case {
         const char* name;
@@ -204,7 +257,10 @@ TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
         {"ad count at the bottom", R"({"version":1,"ints":{"ShowedAdCount":-2147483648}})", "ShowedAdCount",
          "-2147483646\n"},
         {"unknown consent answer", R"({"version":1,"ints":{"AdConsent":7}})", "AdConsent", "7\n"},
-        {"infinite reward", R"({"version":1,"floats":{"Money":100,"Bonus":3e38}})", "Money", "100\n", true},
+        {"reward beyond the maximum balance", R"({"version":1,"floats":{"Money":100,"Bonus":3e38}})", "Money",
+         "2000000000\n"},
+        {"balance near the float maximum", R"({"version":1,"floats":{"Money":3.4e38}})", "Money", "2000000000\n"},
+        {"level counter at the bottom", R"({"version":1,"ints":{"currentLevel":-2147483648}})", "Money", "49\n"},  // paid as levels 1 and 2: 16.5 truncated, plus 33
     };
     const std::regex twoWon("level 1: WoodCut won at [0-9.]+ s\nlevel 2: SheepShave won at [0-9.]+ s\n");
     int n = 0;
@@ -217,5 +273,33 @@ TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
         EXPECT_EQ(run.err.find("[error]") != std::string::npos, c.errorExpected) << c.name << "\n" << run.err;
         const ProcessRun get = Run({"--prefs", prefs, "prefs", "get", c.key});
         EXPECT_EQ(get.out, c.expected) << c.name;
+    }
+}
+// A disk that refuses every save (here a folder where the save's temp file goes: it binds root
+// too, unlike a read-only folder): the game plays on, the old save stays byte for byte, and the
+// run says so with status 3 instead of claiming success.
+TEST_F(BadInputTest, ADiskRefusingSavesEndsTheRunWithThreeAndKeepsTheOldSave) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {
+        {"a level played", {"--scene", "GrowIt", "--autoplay", "--levels", "1"}},
+        {"levels asked for and not reached", {"--scene", "GrowIt", "--autoplay", "--levels", "3", "--max-seconds", "40"}},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(prefsPath, SaveText);
+        std::filesystem::create_directory(prefsPath + ".tmp");
+        WriteWholeFile(prefsPath + ".tmp/inside", "x");
+        std::vector<std::string> args = {"--headless", "--prefs", prefsPath};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessRun run = Run(args);
+        EXPECT_EQ(run.status, 3) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.rfind("level 1: GrowIt won at ", 0), 0u) << c.name << "\n" << run.out;
+        const std::string last = "homestead: progress could not be saved to " + prefsPath + "\n";
+        ASSERT_GE(run.err.size(), last.size()) << c.name;
+        EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last) << c.name << "\n" << run.err;
+        EXPECT_EQ(ReadWholeFile(prefsPath), SaveText) << c.name;
+        std::filesystem::remove_all(prefsPath + ".tmp");
     }
 }

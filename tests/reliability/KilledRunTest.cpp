@@ -63,13 +63,14 @@ TEST(KilledRunTest, TheNextStartPlaysOnFromAnIntactSave) {
     }
 
     // A run left alone ends normally on the same save, pays, and leaves nothing behind (a temp
-    // file from a cut-off save is cleaned up when the store opens).
+    // file from a cut-off save is cleaned up when the store opens) but the device id the ads
+    // ask for, which is kept beside the store.
     const ProcessRun last =
         RunHomesteadBinary(folder, {"--headless", "--autoplay", "--levels", "1", "--prefs", prefs});
     EXPECT_EQ(last.status, 0) << last.err;
     EXPECT_EQ(last.err, "");
     EXPECT_GT(Stored(folder, prefs, "Money"), money);
     for (const std::string& name : folder.Names(folder.Path("save"))) {
-        EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.lock") << "left behind: " << name;
+        EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.lock" || name == "device-id") << "left behind: " << name;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "platform/log/Debug.h"
@@ -154,12 +155,35 @@ std::string LoadOrCreateDeviceId(const std::string& folder) {
     return id;
 }
 
+namespace {
+struct KeptId {
+    std::optional<std::string> folder;  // unset: the default data folder
+    std::optional<std::string> id;      // read or made for `folder`
+};
+
+KeptId& Kept() {
+    static KeptId kept;
+    return kept;
+}
+}  // namespace
+
+void KeepDeviceIdIn(const std::string& folder) {
+    KeptId& kept = Kept();
+    if (kept.folder != folder) {
+        kept.folder = folder;
+        kept.id.reset();
+    }
+}
+
 std::string DeviceUniqueIdentifier() {
     if (!TestOverride().empty()) {
         return TestOverride();
     }
-    static const std::string id = LoadOrCreateDeviceId(DefaultDataFolder());
-    return id;
+    KeptId& kept = Kept();
+    if (!kept.id) {
+        kept.id = LoadOrCreateDeviceId(kept.folder ? *kept.folder : DefaultDataFolder());
+    }
+    return *kept.id;
 }
 
 void SetDeviceIdForTests(const std::string& id) { TestOverride() = id; }

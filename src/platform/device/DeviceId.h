@@ -4,10 +4,15 @@
 
 // The install's unique identifier, as the ad requests name a test device: 32 lowercase hex
 // digits. Made at first use from 128 random bits and kept in the file "device-id" (mode 0600)
-// in the data folder beside the default preferences file, so it stays the same across runs.
+// beside the preferences store the run uses (KeepDeviceIdIn; the default data folder until
+// then), so it stays the same across runs and a run on another store touches nothing else.
 // If that folder cannot hold the file, the id is derived from /etc/machine-id and the user
 // (still stable), and as a last resort is random for this run only.
 std::string DeviceUniqueIdentifier();
+
+// Where DeviceUniqueIdentifier() keeps the id from now on: the folder of the run's store (empty:
+// no folder, an id derived from the machine). Set once the store is known, before any ad asks.
+void KeepDeviceIdIn(const std::string& folder);
 
 // Makes DeviceUniqueIdentifier() return `id` until cleared with an empty string.
 void SetDeviceIdForTests(const std::string& id);

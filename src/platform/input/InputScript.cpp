@@ -11,13 +11,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 namespace {
 // A generous bound for hand-written or recorded scripts; a stray huge file is refused rather
 // than read into memory.
 constexpr off_t MaxScriptBytes = 64 * 1024 * 1024;
+// A line of an event is some 30 bytes; this leaves room for long comments. Checked while the
+// file is read, so a hostile one-line file never sits in memory whole, nor split into words.
+constexpr size_t MaxLineBytes = 4096;
+// A script drives a run that is meant to end: no event may wait longer than one day of game time.
+constexpr double MaxScriptTime = 86400.0;
 constexpr size_t MaxQuotedChars = 40;
 // Matches the engine's frame clock, which adds 1/60 up and drifts by a few ulps.
 constexpr double DueSlack = 1e-9;
@@ -83,12 +90,35 @@ LineResult Problem(std::string text) {
     return r;
 }
 
+// The value of a decimal too close to 0 for T: what the C library rounds it to (0 or a tiny
+// subnormal), or nothing when the token is too large instead.
+template <typename T>
+std::optional<T> Underflowed(std::string_view token) {
+    const std::string text(token);
+    char* end = nullptr;
+    errno = 0;
+    const T value = std::is_same_v<T, float> ? static_cast<T>(std::strtof(text.c_str(), &end))
+                                             : static_cast<T>(std::strtod(text.c_str(), &end));
+    if (std::isinf(value) || std::fabs(value) >= static_cast<T>(1)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 template <typename T>
 std::optional<std::string> ParseNumber(std::string_view token, const char* what, T& value) {
     const char* end = token.data() + token.size();
     const auto [ptr, ec] = std::from_chars(token.data(), end, value);
-    if (ec == std::errc::result_out_of_range) {
+    if (ec == std::errc::result_out_of_range && ptr == end) {
+        // 1e-400 is a number, only one too small to tell from 0; 1e400 is beyond any.
+        if (const std::optional<T> tiny = Underflowed<T>(token)) {
+            value = *tiny;
+            return std::nullopt;
+        }
         return std::string(what) + " " + Quoted(token) + " is not a finite number";
+    }
+    if (ec == std::errc::result_out_of_range) {
+        return std::string("bad ") + what + " " + Quoted(token);
     }
     if (ec != std::errc() || ptr != end) {
         return std::string("bad ") + what + " " + Quoted(token);
@@ -193,6 +223,9 @@ LineResult ParseLine(std::string_view line, double previousTime) {
     if (in.time < 0.0) {
         return Problem("time " + Quoted(tokens[0]) + " is negative");
     }
+    if (in.time > MaxScriptTime) {
+        return Problem("time " + Quoted(tokens[0]) + " is later than one day of game time (86400 s)");
+    }
     if (in.time < previousTime) {
         return Problem("time " + Quoted(tokens[0]) + " is earlier than the event before it (" + Str(previousTime) +
                        ")");
@@ -210,34 +243,63 @@ LineResult ParseLine(std::string_view line, double previousTime) {
 }
 }  // namespace
 
-InputScriptResult ParseInputScript(std::string_view text) {
+namespace {
+// Reads a script line by line, as it arrives; stops at the first problem.
+class ScriptReader {
+public:
+    // False once a problem was found: stop feeding.
+    bool Line(std::string_view line) {
+        ++lineNumber;
+        if (line.size() > MaxLineBytes) {
+            return Fail(TooLong());
+        }
+        const LineResult parsed = ParseLine(line, previousTime);
+        if (!parsed.problem.empty()) {
+            return Fail(parsed.problem);
+        }
+        if (parsed.event) {
+            previousTime = parsed.event->time;
+            result.events.push_back(*parsed.event);
+        }
+        return true;
+    }
+    // The line being read has grown past the cap before its end arrived.
+    bool Overlong() {
+        ++lineNumber;
+        return Fail(TooLong());
+    }
+    InputScriptResult Take() { return std::move(result); }
+
+private:
+    static std::string TooLong() { return "line is longer than " + std::to_string(MaxLineBytes) + " bytes"; }
+    bool Fail(const std::string& problem) {
+        result.events.clear();
+        result.events.shrink_to_fit();
+        result.error = "input script line " + std::to_string(lineNumber) + ": " + problem;
+        result.errorLine = lineNumber;
+        return false;
+    }
+
     InputScriptResult result;
     double previousTime = 0.0;
     int lineNumber = 0;
+};
+}  // namespace
+
+InputScriptResult ParseInputScript(std::string_view text) {
+    ScriptReader reader;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        ++lineNumber;
-        const LineResult line = ParseLine(text.substr(start, end - start), previousTime);
-        if (!line.problem.empty()) {
-            result.events.clear();
-            result.error = "input script line " + std::to_string(lineNumber) + ": " + line.problem;
-            result.errorLine = lineNumber;
-            return result;
-        }
-        if (line.event) {
-            previousTime = line.event->time;
-            result.events.push_back(*line.event);
-        }
-        if (end == text.size()) {
+        if (!reader.Line(text.substr(start, end - start)) || end == text.size()) {
             break;
         }
         start = end + 1;
     }
-    return result;
+    return reader.Take();
 }
 
 InputScriptResult LoadInputScript(const std::string& path) {
@@ -250,7 +312,10 @@ InputScriptResult LoadInputScript(const std::string& path) {
     if (fd < 0) {
         return fail(std::strerror(errno));
     }
-    std::string text;
+    ScriptReader reader;
+    bool stopped = false;  // the reader found a problem
+    std::string line;      // the line being read, never more than MaxLineBytes + one read
+    size_t total = 0;
     std::string problem;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -261,7 +326,7 @@ InputScriptResult LoadInputScript(const std::string& path) {
         problem = "it is larger than 64 MiB";
     } else {
         char buf[8192];
-        for (;;) {
+        while (!stopped) {
             const ssize_t n = ::read(fd, buf, sizeof(buf));
             if (n < 0) {
                 if (errno == EINTR) {
@@ -271,12 +336,27 @@ InputScriptResult LoadInputScript(const std::string& path) {
                 break;
             }
             if (n == 0) {
+                stopped = !reader.Line(line);
                 break;
             }
-            text.append(buf, static_cast<size_t>(n));
-            if (text.size() > static_cast<size_t>(MaxScriptBytes)) {
+            total += static_cast<size_t>(n);
+            if (total > static_cast<size_t>(MaxScriptBytes)) {
                 problem = "it is larger than 64 MiB";
                 break;
+            }
+            std::string_view chunk(buf, static_cast<size_t>(n));
+            for (size_t newline = chunk.find('\n'); newline != std::string_view::npos && !stopped;
+                 newline = chunk.find('\n')) {
+                line.append(chunk.substr(0, newline));
+                stopped = !reader.Line(line);
+                line.clear();
+                chunk.remove_prefix(newline + 1);
+            }
+            if (!stopped) {
+                line.append(chunk);
+                if (line.size() > MaxLineBytes) {
+                    stopped = !reader.Overlong();
+                }
             }
         }
     }
@@ -284,7 +364,7 @@ InputScriptResult LoadInputScript(const std::string& path) {
     if (!problem.empty()) {
         return fail(problem);
     }
-    return ParseInputScript(text);
+    return reader.Take();
 }
 
 InputScriptPlayer::InputScriptPlayer(Engine& engine, std::vector<ScriptedInput> events)

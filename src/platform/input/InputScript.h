@@ -12,7 +12,9 @@ class Engine;
 // The format (docs/INPUT_SCRIPT.md), one event per line, "#" to the end of a line is a comment:
 //     TIME key down KEY | TIME key up KEY
 //     TIME pointer down X Y | TIME pointer move X Y | TIME pointer up
-// TIME: game seconds from the start of the run, finite, >= 0, never less than the line before.
+// TIME: game seconds from the start of the run, finite, 0 to 86400 (one day), never less than
+// the line before. A line may hold at most 4096 bytes: the file is read and checked line by
+// line, so a hostile file is refused at its first overlong line without being held whole.
 // X, Y: logical screen pixels, within 0..1080 x 0..1920 (edges included). A position off the
 // screen is refused rather than clamped: a clamped tap lands somewhere the author never meant.
 

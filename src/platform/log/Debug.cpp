@@ -1,6 +1,8 @@
 #include "platform/log/Debug.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -12,6 +14,8 @@ struct Sinks {
     bool stderrOn = true;
     LogLevel stderrLevel = LogLevel::Info;
     std::unique_ptr<std::ofstream> jsonl;
+    std::string jsonlPath;
+    bool jsonlFailureReported = false;
     std::function<void(long long&, double&)> clock;
     std::map<int, std::function<void(const LogEntry&)>> listeners;
     int nextId = 1;
@@ -50,8 +54,16 @@ void Write(LogLevel level, std::string_view message) {
         // Invalid UTF-8 must not abort a run: replace it rather than throw.
         const nlohmann::json j = {{"frame", e.frame}, {"time", e.time}, {"level", LogLevelName(level)},
                                   {"message", e.message}};
+        errno = 0;
         *s.jsonl << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         s.jsonl->flush();
+        if (!*s.jsonl && !s.jsonlFailureReported) {
+            // A full disk must not pass in silence, nor fill the terminal: said once per log.
+            s.jsonlFailureReported = true;
+            const int error = errno;
+            std::fprintf(stderr, "homestead: cannot write the log file %s%s%s; the run goes on without it\n",
+                         s.jsonlPath.c_str(), error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+        }
     }
     if (!s.listeners.empty()) {
         // A listener may remove itself (or others) while we walk: walk a copy of the ids.
@@ -82,9 +94,21 @@ bool OpenJsonLines(const std::string& path) {
         return false;
     }
     sinks().jsonl = std::move(f);
+    sinks().jsonlPath = path;
+    sinks().jsonlFailureReported = false;
     return true;
 }
-void CloseJsonLines() { sinks().jsonl.reset(); }
+void CloseJsonLines() {
+    Sinks& s = sinks();
+    if (s.jsonl) {
+        s.jsonl->close();
+        if (s.jsonl->fail() && !s.jsonlFailureReported) {
+            s.jsonlFailureReported = true;
+            std::fprintf(stderr, "homestead: cannot write the log file %s; its end is lost\n", s.jsonlPath.c_str());
+        }
+    }
+    s.jsonl.reset();
+}
 void SetClock(std::function<void(long long&, double&)> clock) { sinks().clock = std::move(clock); }
 int AddListener(std::function<void(const LogEntry&)> listener) {
     Sinks& s = sinks();

@@ -31,7 +31,9 @@ namespace LogSinks {
 void SetStderr(bool enabled);
 // Only messages at or above this level reach stderr.
 void SetStderrLevel(LogLevel level);
-// JSON Lines file; returns false (and logs nothing) when the file cannot be opened.
+// JSON Lines file; returns false (and logs nothing) when the file cannot be opened. A write
+// that fails later (a full disk) is reported once on stderr, "homestead: cannot write the log
+// file PATH: ...", and the run goes on.
 bool OpenJsonLines(const std::string& path);
 void CloseJsonLines();
 // Frame/time stamp for entries; the engine installs it while it runs.

@@ -1,6 +1,7 @@
 #include "platform/prefs/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,7 +33,7 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-std::string WriteAndSync(const std::string& tmpPath, std::string_view content) {
+std::string WriteAndSync(const std::string& tmpPath, std::string_view content, UniqueFd* keep = nullptr) {
     UniqueFd fd(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.IsOpen()) {
         return Failure("cannot create", tmpPath);
@@ -45,6 +46,13 @@ std::string WriteAndSync(const std::string& tmpPath, std::string_view content) {
     if (::fsync(fd.Get()) != 0) {
         return Failure("cannot flush", tmpPath);
     }
+    if (keep != nullptr) {
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+            return Failure("cannot lock", tmpPath);
+        }
+        *keep = std::move(fd);
+        return {};
+    }
     if (fd.Close() != 0) {
         return Failure("cannot close", tmpPath);
     }
@@ -52,8 +60,10 @@ std::string WriteAndSync(const std::string& tmpPath, std::string_view content) {
 }
 }  // namespace
 
-std::string ReplaceFileAtomically(const std::string& path, const std::string& tmpPath, std::string_view content) {
-    std::string error = WriteAndSync(tmpPath, content);
+std::string ReplaceFileAtomically(const std::string& path, const std::string& tmpPath, std::string_view content,
+                                  UniqueFd* locked) {
+    UniqueFd newFile;
+    std::string error = WriteAndSync(tmpPath, content, locked != nullptr ? &newFile : nullptr);
     if (error.empty() && ::rename(tmpPath.c_str(), path.c_str()) != 0) {
         error = Failure("cannot replace", path);
     }
@@ -62,6 +72,10 @@ std::string ReplaceFileAtomically(const std::string& path, const std::string& tm
         ::unlink(tmpPath.c_str());
         errno = saved;
         return error;
+    }
+    if (locked != nullptr) {
+        // Renamed already: the new file is the save, whatever the folder's flush says.
+        *locked = std::move(newFile);
     }
     // The rename itself lives in the folder: until the folder is synced, a power cut can bring
     // the old file back.
@@ -86,6 +100,35 @@ MoveAsideResult MoveAside(const std::string& path, const std::string& suffix) {
     if (::rename(path.c_str(), target.c_str()) != 0) {
         result.error = "cannot move " + path + " to " + target + ": " + std::strerror(errno);
         return result;
+    }
+    result.newPath = std::move(target);
+    return result;
+}
+
+MoveAsideResult CopyAside(const std::string& path, const std::string& suffix, std::string_view content) {
+    MoveAsideResult result;
+    const std::string tmpPath = path + suffix + ".tmp";
+    result.error = WriteAndSync(tmpPath, content);
+    if (!result.error.empty()) {
+        ::unlink(tmpPath.c_str());
+        return result;
+    }
+    // link() never replaces a file: a name taken since is skipped, not overwritten.
+    std::string target = path + suffix;
+    int n = 2;
+    while (::link(tmpPath.c_str(), target.c_str()) != 0) {
+        if (errno != EEXIST) {
+            result.error = Failure("cannot make", target);
+            ::unlink(tmpPath.c_str());
+            return result;
+        }
+        target = path + suffix + "-" + std::to_string(n++);
+    }
+    ::unlink(tmpPath.c_str());
+    const std::string folder = FolderOf(path);
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.IsOpen()) {
+        ::fsync(dir.Get());
     }
     result.newPath = std::move(target);
     return result;

@@ -2,9 +2,42 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
+
+namespace {
+FileLock::Status LockOrSay(int fd, const std::string& what, std::string& error) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EWOULDBLOCK) {
+            error = what + " is held";
+            return FileLock::Status::HeldByOther;
+        }
+        error = "cannot lock " + what + ": " + std::strerror(errno);
+        return FileLock::Status::Unavailable;
+    }
+    return FileLock::Status::Locked;
+}
+}  // namespace
+
+FileLock::Attempt FileLock::TryAcquireFile(const std::string& filePath) {
+    Attempt attempt;
+    UniqueFd fd(::open(filePath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        attempt.error = "no regular file " + filePath + " to lock";
+        return attempt;
+    }
+    attempt.status = LockOrSay(fd.Get(), "the file " + filePath, attempt.error);
+    if (attempt.status == Status::Locked) {
+        attempt.lock = FileLock(std::move(fd));
+    }
+    return attempt;
+}
 
 FileLock::Attempt FileLock::TryAcquire(const std::string& lockPath) {
     Attempt attempt;

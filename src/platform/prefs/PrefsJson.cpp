@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +47,73 @@ bool NestingWithinLimit(std::string_view text) {
     return true;
 }
 
-std::string Quoted(const std::string& key) { return Json(key).dump(); }
+// Longest piece of the file's own text put into a message.
+constexpr size_t MaxShownChars = 60;
+
+// A text from the file as it can go into a one-line message on a terminal: control bytes and
+// bytes beyond ASCII escaped (a save's raw bytes could drive the terminal), long ones cut.
+std::string Printable(std::string_view text, size_t maxChars = MaxShownChars) {
+    std::string out;
+    size_t shown = 0;
+    for (const char c : text) {
+        if (shown == maxChars) {
+            out += "...";
+            break;
+        }
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7f) {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[u >> 4];
+            out += digits[u & 0x0f];
+        } else {
+            out += c;
+        }
+        ++shown;
+    }
+    return out;
+}
+
+std::string Quoted(const std::string& key) { return Printable(Json(key).dump()); }
+std::string Shown(const Json& value) {
+    return Printable(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+// Notes keys written twice in one object, while the reader goes; the reader keeps the last.
+class DuplicateKeys {
+public:
+    bool operator()(int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+                objects.push_back({lastKey, {}});
+                break;
+            case Json::parse_event_t::object_end:
+                if (!objects.empty()) {
+                    objects.pop_back();
+                }
+                break;
+            case Json::parse_event_t::key:
+                lastKey = parsed.get<std::string>();
+                if (!objects.empty() && !objects.back().keys.insert(lastKey).second) {
+                    const std::string where = objects.size() == 1 ? "the file" : Quoted(objects.back().name);
+                    found.push_back("key " + Quoted(lastKey) + " is written twice in " + where + "; kept the last value");
+                }
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+    std::vector<std::string> found;
+
+private:
+    struct Object {
+        std::string name;
+        std::set<std::string> keys;
+    };
+    std::vector<Object> objects;
+    std::string lastKey;
+};
 
 std::optional<int> ReadInt(const Json& value) {
     if (value.is_number_unsigned()) {
@@ -58,6 +126,14 @@ std::optional<int> ReadInt(const Json& value) {
     if (value.is_number_integer()) {
         const auto v = value.get<std::int64_t>();
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(v);
+        }
+    }
+    // A whole number written as a float ("3.0", a hand edit or another writer): nothing is lost.
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        if (std::isfinite(v) && std::trunc(v) == v && v >= std::numeric_limits<int>::min() &&
+            v <= std::numeric_limits<int>::max()) {
             return static_cast<int>(v);
         }
     }
@@ -104,10 +180,11 @@ PrefsParseResult ParsePrefsJson(std::string_view text) {
         return Reject("nesting is deeper than " + std::to_string(MaxNesting) + " levels");
     }
     Json root;
+    DuplicateKeys duplicates;
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), std::ref(duplicates));
     } catch (const Json::exception& e) {
-        return Reject(e.what());
+        return Reject(Printable(e.what(), 200));
     }
     if (!root.is_object()) {
         return Reject("top level is not an object");
@@ -117,10 +194,12 @@ PrefsParseResult ParsePrefsJson(std::string_view text) {
         return Reject("\"version\" is missing");
     }
     if (!version->is_number_integer() || ReadInt(*version) != PrefsFormatVersion) {
-        return Reject("\"version\" is " + version->dump() + ", expected " + std::to_string(PrefsFormatVersion));
+        return Reject("\"version\" is " + Shown(*version) + ", expected " + std::to_string(PrefsFormatVersion));
     }
 
     PrefsContent content;
+    std::vector<std::string> dropped = std::move(duplicates.found);
+    std::set<std::string> inBoth;
     for (const char* section : {"ints", "floats"}) {
         const auto found = root.find(section);
         if (found == root.end()) {
@@ -135,22 +214,30 @@ PrefsParseResult ParsePrefsJson(std::string_view text) {
             if (ints) {
                 const auto v = ReadInt(value);
                 if (!v) {
-                    return Reject("int " + Quoted(key) + " is " + value.dump() + ", not a 32-bit integer");
+                    dropped.push_back("int " + Quoted(key) + " is " + Shown(value) + ", not a 32-bit integer; dropped");
+                    continue;
                 }
                 parsed.type = PrefType::Int;
                 parsed.intValue = *v;
             } else {
                 const auto v = ReadFloat(value);
                 if (!v) {
-                    return Reject("float " + Quoted(key) + " is " + value.dump() + ", not a finite 32-bit float");
+                    dropped.push_back("float " + Quoted(key) + " is " + Shown(value) +
+                                      ", not a finite 32-bit float; dropped");
+                    continue;
                 }
                 parsed.type = PrefType::Float;
                 parsed.floatValue = *v;
             }
             if (!content.values.emplace(key, parsed).second) {
-                return Reject("key " + Quoted(key) + " is both an int and a float");
+                // Which of the two the game meant cannot be told: neither is kept.
+                inBoth.insert(key);
             }
         }
+    }
+    for (const std::string& key : inBoth) {
+        content.values.erase(key);
+        dropped.push_back("key " + Quoted(key) + " is both an int and a float; dropped");
     }
     for (const auto& [name, value] : root.items()) {
         if (name != "version" && name != "ints" && name != "floats") {
@@ -159,6 +246,7 @@ PrefsParseResult ParsePrefsJson(std::string_view text) {
     }
     PrefsParseResult result;
     result.content = std::move(content);
+    result.dropped = std::move(dropped);
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -25,32 +26,40 @@ std::string TmpPathOf(const std::string& path) { return path + ".tmp"; }
 struct FileRead {
     bool exists = false;
     std::string text;
-    std::string error;  // set when the file exists but cannot be used
+    // Set when the file exists but cannot be used: `refused` when it must be left alone (not a
+    // regular file, or not readable), else it is a file that is not a save and may move aside.
+    std::string error;
+    bool refused = false;
 };
+
+FileRead Refused(FileRead read, std::string why) {
+    read.error = std::move(why);
+    read.refused = true;
+    return read;
+}
 
 FileRead ReadSaveFile(const std::string& path) {
     FileRead read;
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever, with
+    // the store's lock held. It changes nothing for a regular file.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd.IsOpen()) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            read.exists = true;
-            read.error = std::string("cannot open it: ") + std::strerror(errno);
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return read;
         }
-        return read;
+        read.exists = true;
+        return Refused(std::move(read), std::string("cannot open it: ") + std::strerror(errno));
     }
     read.exists = true;
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) {
-        read.error = std::string("cannot inspect it: ") + std::strerror(errno);
-        return read;
+        return Refused(std::move(read), std::string("cannot inspect it: ") + std::strerror(errno));
     }
     if (S_ISDIR(info.st_mode)) {
-        read.error = "it is a folder";
-        return read;
+        return Refused(std::move(read), "it is a folder");
     }
     if (!S_ISREG(info.st_mode)) {
-        read.error = "it is not a regular file";
-        return read;
+        return Refused(std::move(read), "it is not a regular file");
     }
     if (info.st_size > MaxReadBytes) {
         read.error = "it is larger than 16 MiB";
@@ -63,14 +72,15 @@ FileRead ReadSaveFile(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            read.error = std::string("cannot read it: ") + std::strerror(errno);
-            return read;
+            read.text.clear();
+            return Refused(std::move(read), std::string("cannot read it: ") + std::strerror(errno));
         }
         if (n == 0) {
             break;
         }
         read.text.append(buf, static_cast<size_t>(n));
         if (read.text.size() > static_cast<size_t>(MaxReadBytes)) {
+            read.text.clear();
             read.error = "it is larger than 16 MiB";
             return read;
         }
@@ -82,60 +92,169 @@ FileRead ReadSaveFile(const std::string& path) {
 PrefsStore::PrefsStore() = default;
 PrefsStore::~PrefsStore() = default;
 
-PrefsOpenResult PrefsStore::Open(const std::string& path) {
+PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
+                                 const std::function<std::string()>& onceLocked) {
     PrefsOpenResult result;
+    const auto fail = [&](PrefsOpenStatus status, std::string error) {
+        result.status = status;
+        result.error = std::move(error);
+        return std::move(result);
+    };
     auto store = std::make_unique<PrefsStore>();
+    store->access = access;
     if (path.empty()) {
+        if (onceLocked) {
+            if (std::string error = onceLocked(); !error.empty()) {
+                return fail(PrefsOpenStatus::Unusable, std::move(error));
+            }
+        }
         result.store = std::move(store);
         return result;
     }
     store->path = path;
-    const std::string folderError = CreatePrivateFolders(FolderOf(path));
-    if (!folderError.empty()) {
-        Debug::LogWarning(Format("Preferences folder for {0} is not usable: {1}", {path, folderError}));
+    store->filePath = path;
+    const bool readOnly = access == PrefsAccess::ReadOnly;
+    struct stat info {};
+    // Looking at a store that does not exist yet must not make its folder or lock file.
+    const bool exists = ::lstat(path.c_str(), &info) == 0;
+    const bool lookOnly = readOnly && !exists;
+    if (exists && S_ISLNK(info.st_mode)) {
+        // A linked save is the link's target: resolved once, here, so every write replaces the
+        // target in its own folder (the rename stays atomic) and the link keeps pointing at it.
+        std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+        if (!resolved) {
+            return fail(PrefsOpenStatus::Unusable,
+                        Format("Preferences store {0} is not usable: it is a link to a missing file ({1}); left as it is",
+                               {path, std::strerror(errno)}));
+        }
+        store->filePath = resolved.get();
     }
-    FileLock::Attempt attempt = FileLock::TryAcquire(path + ".lock");
-    if (attempt.status == FileLock::Status::HeldByOther) {
-        result.error = Format("Preferences store {0} is in use by another Homestead process ({1}); close it and try again",
-                              {path, attempt.error});
-        return result;
+    // Refused before any lock file is made beside it (a link to /dev/null must not make
+    // /dev/null.lock); the read below checks again on the open file.
+    if (struct stat target {}; ::stat(store->filePath.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        return fail(PrefsOpenStatus::Unusable,
+                    Format("Preferences store {0} is not usable: {1}; left as it is",
+                           {path, S_ISDIR(target.st_mode) ? "it is a folder" : "it is not a regular file"}));
     }
-    if (attempt.status == FileLock::Status::Unavailable) {
-        // Nothing can be saved here anyway (the folder is missing or read-only), so a second
-        // process cannot hurt the file: go on rather than stop the game.
-        Debug::LogWarning(Format("Preferences store {0} is not locked against other processes: {1}", {path, attempt.error}));
-    } else {
-        store->lock = std::move(attempt.lock);
-        // Left by a save that was cut off; only the lock holder ever writes it.
-        ::unlink(TmpPathOf(path).c_str());
+    if (!readOnly) {
+        const std::string folderError = CreatePrivateFolders(FolderOf(path));
+        if (!folderError.empty()) {
+            Debug::LogWarning(Format("Preferences folder for {0} is not usable: {1}", {path, folderError}));
+        }
     }
-    store->Load();
+    if (!lookOnly) {
+        // Beside the target, so a link and the target's own name share it.
+        FileLock::Attempt attempt = FileLock::TryAcquire(store->filePath + ".lock");
+        if (attempt.status == FileLock::Status::HeldByOther) {
+            return fail(PrefsOpenStatus::InUse,
+                        Format("Preferences store {0} is in use by another Homestead process ({1}); close it and try again",
+                               {path, attempt.error}));
+        }
+        if (attempt.status == FileLock::Status::Unavailable) {
+            // Nothing can be saved here anyway (the folder is missing or read-only), so a second
+            // process cannot hurt the file: go on rather than stop the game.
+            if (!readOnly) {
+                Debug::LogWarning(
+                    Format("Preferences store {0} is not locked against other processes: {1}", {path, attempt.error}));
+            }
+        } else {
+            store->lock = std::move(attempt.lock);
+            if (!readOnly) {
+                // Left by a save that was cut off; only the lock holder ever writes it.
+                ::unlink(TmpPathOf(store->filePath).c_str());
+            }
+        }
+        // The name's lock cannot see another name of the same file (a hard link): the file's
+        // own lock can. It moves to each new file a save writes (ReplaceFileAtomically).
+        FileLock::Attempt own = FileLock::TryAcquireFile(store->filePath);
+        if (own.status == FileLock::Status::HeldByOther) {
+            return fail(PrefsOpenStatus::InUse,
+                        Format("Preferences store {0} is in use by another Homestead process, under another name of "
+                               "the same file ({1}); close it and try again",
+                               {path, own.error}));
+        }
+        if (own.status == FileLock::Status::Locked) {
+            store->fileLock = std::move(own.lock);
+        }
+    }
+    if (onceLocked) {
+        if (std::string error = onceLocked(); !error.empty()) {
+            return fail(PrefsOpenStatus::Unusable, std::move(error));
+        }
+    }
+    if (std::string refused = store->Load(); !refused.empty()) {
+        return fail(PrefsOpenStatus::Unusable, std::move(refused));
+    }
     result.store = std::move(store);
     return result;
 }
 
-void PrefsStore::Load() {
-    const FileRead read = ReadSaveFile(path);
+std::string PrefsStore::Load() {
+    const FileRead read = ReadSaveFile(filePath);
     if (!read.exists) {
-        return;
+        return {};
+    }
+    if (read.refused) {
+        return Format("Preferences store {0} is not usable: {1}; left as it is", {path, read.error});
     }
     std::string reason = read.error;
     if (reason.empty()) {
         PrefsParseResult parsed = ParsePrefsJson(read.text);
         if (parsed.content) {
             content = std::move(*parsed.content);
-            return;
+            KeepTheRest(read.text, parsed.dropped);
+            return {};
         }
         reason = parsed.error;
     }
-    const MoveAsideResult moved = MoveAside(path, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))));
+    if (access == PrefsAccess::ReadOnly) {
+        return Format("Preferences file {0} is unreadable ({1}); left as it is", {path, reason});
+    }
+    const MoveAsideResult moved =
+        MoveAside(filePath, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))));
     if (moved.newPath.empty()) {
         Debug::LogError(Format("Preferences file {0} is unreadable ({1}) and could not be moved aside ({2}); starting from defaults",
                                {path, reason, moved.error}));
-        return;
+        return {};
     }
     Debug::LogWarning(Format("Preferences file {0} is unreadable ({1}); moved it to {2} and starting from defaults",
                              {path, reason, moved.newPath}));
+    fileLock = FileLock();  // that file is not the save any more; the first save locks the new one
+    return {};
+}
+
+// Some keys of the save were unusable: the others play on. The file as it was is copied aside
+// first (copied, not moved: until the rewrite below lands, the player's file stays where it was,
+// so a crash in between loses nothing), then the save is rewritten without what was dropped, so
+// the next start neither warns nor copies again. Looking only (ReadOnly) copies and writes
+// nothing.
+void PrefsStore::KeepTheRest(const std::string& original, const std::vector<std::string>& dropped) {
+    if (dropped.empty()) {
+        return;
+    }
+    if (access == PrefsAccess::ReadOnly) {
+        for (const std::string& what : dropped) {
+            Debug::LogWarning(Format("Preferences file {0}: {1}; the other keys are kept", {path, what}));
+        }
+        return;
+    }
+    const MoveAsideResult copy =
+        CopyAside(filePath, ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))), original);
+    if (copy.newPath.empty()) {
+        // A folder that takes no copy takes no save either: the file stays as it is for now.
+        Debug::LogError(Format("Preferences file {0} has unusable values and could not be copied aside ({1})",
+                               {path, copy.error}));
+        for (const std::string& what : dropped) {
+            Debug::LogWarning(Format("Preferences file {0}: {1}; the other keys are kept", {path, what}));
+        }
+        return;
+    }
+    for (const std::string& what : dropped) {
+        Debug::LogWarning(Format("Preferences file {0}: {1}; the other keys are kept and the file as it was is "
+                                 "copied to {2}",
+                                 {path, what, copy.newPath}));
+    }
+    Save();
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return content.values.count(key) != 0; }
@@ -218,9 +337,18 @@ void PrefsStore::Save() {
     if (path.empty()) {
         return;
     }
+    if (access == PrefsAccess::ReadOnly) {
+        // Only looking: a change stays in memory and the caller sees IsSaved() false.
+        unsaved = true;
+        return;
+    }
     std::string error;
     try {
-        error = ReplaceFileAtomically(path, TmpPathOf(path), PrefsJsonText(content));
+        UniqueFd written;
+        error = ReplaceFileAtomically(filePath, TmpPathOf(filePath), PrefsJsonText(content), &written);
+        if (written.IsOpen()) {
+            fileLock = FileLock::Adopt(std::move(written));
+        }
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -99,6 +99,79 @@ TEST(InputScript, RefusesABadLineNamingItsNumberAndTheProblem) {
     }
 }
 
+// Times are bounded by one day of game time, so a script can never hold a run open for ever; a
+// number too small to tell from 0 is a number (0), only one too large for any is refused.
+TEST(InputScript, TimesStayWithinADayAndTinyNumbersReadAsZero) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: accepted
+        double time;
+        float x;
+    };
+    const Case cases[] = {
+        {"86400 key down A", "", 86400.0, 0.0f},
+        {"8.64e4 pointer down 3 4", "", 86400.0, 3.0f},
+        {"86400.001 key down A", "input script line 1: time '86400.001' is later than one day of game time (86400 s)"},
+        {"1e9 key down A", "input script line 1: time '1e9' is later than one day of game time (86400 s)"},
+        {"1e300 key down A", "input script line 1: time '1e300' is later than one day of game time (86400 s)"},
+        {"1e999 key down A", "input script line 1: time '1e999' is not a finite number"},
+        {"1e-400 key down A", "", 0.0, 0.0f},
+        {"-1e-400 key down A", "", 0.0, 0.0f},
+        {"1 pointer down 1e-50 2", "", 1.0, 0.0f},
+        {"1 pointer down 1e-400 2", "", 1.0, 0.0f},
+        {"1 pointer down 1e39 2", "input script line 1: X '1e39' is not a finite number"},
+        {"1e-400x key down A", "input script line 1: bad time '1e-400x'"},
+    };
+    for (const Case& c : cases) {
+        const InputScriptResult result = ParseInputScript(c.text);
+        EXPECT_EQ(result.error, c.error) << c.text;
+        if (std::string(c.error).empty()) {
+            ASSERT_EQ(result.events.size(), 1u) << c.text;
+            EXPECT_EQ(result.events[0].time, c.time) << c.text;
+            EXPECT_EQ(result.events[0].event.x, c.x) << c.text;
+        }
+    }
+}
+
+// A line may hold 4096 bytes. A longer one is refused by its number, and a file is checked as it
+// is read: a huge one-line file is refused at its first 4096 bytes, never held whole.
+TEST(InputScript, AnOverlongLineIsRefusedWhileReading) {
+    const std::string fine = "1 key down A #" + std::string(4096 - 14, 'x');
+    ASSERT_EQ(fine.size(), 4096u);
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"a full line", fine + "\n2 key up A\n", ""},
+        {"a full last line without its end", "0 key down B\n" + fine, ""},
+        {"a full line with a Windows end", fine + "\r\n", "input script line 1: line is longer than 4096 bytes"},
+        {"one byte more", "0 key down B\n" + fine + "x\n", "input script line 2: line is longer than 4096 bytes"},
+        {"a last line one byte more", "\n\n" + fine + "x", "input script line 3: line is longer than 4096 bytes"},
+        {"20 MiB of one line", std::string(20u << 20, ' ') + "1 key down A\n",
+         "input script line 1: line is longer than 4096 bytes"},
+        {"20 MiB of short words", [] {
+             std::string words;
+             for (int i = 0; i < (10 << 20); ++i) {
+                 words += "a ";
+             }
+             return words;
+         }(),
+         "input script line 1: line is longer than 4096 bytes"},
+    };
+    PrefsTestFolder folder;
+    for (const Case& c : cases) {
+        const InputScriptResult parsed = ParseInputScript(c.text);
+        EXPECT_EQ(parsed.error, c.error) << c.name;
+        WriteWholeFile(folder.Path("script.txt"), c.text);
+        const InputScriptResult loaded = LoadInputScript(folder.Path("script.txt"));
+        EXPECT_EQ(loaded.error, c.error) << c.name;
+        EXPECT_EQ(loaded.events.size(), parsed.events.size()) << c.name;
+        EXPECT_EQ(loaded.errorLine, parsed.errorLine) << c.name;
+    }
+}
+
 TEST(InputScript, LoadsAFileAndNamesAFileItCannotRead) {
     PrefsTestFolder folder;
     WriteWholeFile(folder.Path("tap.txt"), "0.5 pointer down 10 20\n0.6 pointer up\n");

@@ -22,11 +22,16 @@ TEST(PrefsCorpus, EveryFileIsReadSafely) {
             ASSERT_TRUE(parsed.content.has_value()) << name << ": " << parsed.error;
         } else if (name.rfind("invalid-", 0) == 0) {
             EXPECT_FALSE(parsed.content.has_value()) << name;
+        } else if (name.rfind("partial-", 0) == 0) {
+            // Some keys unusable: the rest is read, the others are named.
+            ASSERT_TRUE(parsed.content.has_value()) << name << ": " << parsed.error;
+            EXPECT_FALSE(parsed.dropped.empty()) << name;
         }
         if (parsed.content) {
             const PrefsParseResult again = ParsePrefsJson(PrefsJsonText(*parsed.content));
             ASSERT_TRUE(again.content.has_value()) << name << ": " << again.error;
             EXPECT_EQ(*again.content, *parsed.content) << name;
+            EXPECT_TRUE(again.dropped.empty()) << name;
         }
     }
     EXPECT_GT(files, 0);

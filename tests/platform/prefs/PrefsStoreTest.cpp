@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/PrefsJson.h"
@@ -139,11 +141,6 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
         {"infinity", file(R"({"version":1,"floats":{"Money":1e999}})")},
         {"huge int", file(R"({"version":1,"ints":{"currentLevel":99999999999}})")},
         {"huge float", file(R"({"version":1,"floats":{"Money":1e39}})")},
-        {"directory in place of the file",
-         [](const std::string& p) {
-             std::filesystem::create_directory(p);
-             WriteWholeFile(p + "/inside", "x");
-         }},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -169,11 +166,8 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
         ASSERT_FALSE(aside.empty()) << c.name;
         const long long stamp = std::stoll(aside.substr(aside.rfind('-') + 1));
         EXPECT_LE(std::llabs(stamp - now), 2) << c.name;
-        if (wasFile) {
-            EXPECT_EQ(ReadWholeFile(aside), before) << c.name << ": the player's file must be kept as it was";
-        } else {
-            EXPECT_TRUE(std::filesystem::exists(aside + "/inside")) << c.name;
-        }
+        ASSERT_TRUE(wasFile) << c.name;
+        EXPECT_EQ(ReadWholeFile(aside), before) << c.name << ": the player's file must be kept as it was";
         const auto warnings = caseLog.Messages(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u) << c.name;
         EXPECT_NE(warnings[0].find(casePath), std::string::npos) << warnings[0];
@@ -184,6 +178,95 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
         EXPECT_TRUE(store->IsSaved()) << c.name;
         EXPECT_EQ(OnDisk(casePath).values.at("currentLevel").intValue, 2) << c.name;
     }
+}
+
+// Only a regular file is a save. Whatever else stands at the path (named by mistake, or swapped
+// in after the command line's check) is refused, never moved aside or waited on, and left
+// exactly as it was; the error names the path.
+TEST_F(PrefsStoreTest, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const auto folderWithAFile = [](const std::string& p) {
+        std::filesystem::create_directory(p);
+        WriteWholeFile(p + "/inside", "x");
+    };
+    const Case cases[] = {
+        {"folder", folderWithAFile, "it is a folder"},
+        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "it is not a regular file"},
+        {"link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
+         "it is not a regular file"},
+        {"link to a folder",
+         [&](const std::string& p) {
+             folderWithAFile(p + "-target");
+             std::filesystem::create_symlink(p + "-target", p);
+         },
+         "it is a folder"},
+        {"link to a FIFO",
+         [](const std::string& p) {
+             ::mkfifo((p + "-target").c_str(), 0600);
+             std::filesystem::create_symlink(p + "-target", p);
+         },
+         "it is not a regular file"},
+    };
+    int n = 0;
+    for (const PrefsAccess access : {PrefsAccess::ReadWrite, PrefsAccess::ReadOnly}) {
+        for (const Case& c : cases) {
+            const std::string caseDir = folder.Path("case" + std::to_string(n++));
+            const std::string casePath = caseDir + "/prefs.json";
+            std::filesystem::create_directory(caseDir);
+            c.make(casePath);
+            const std::set<std::string> before = folder.Names(caseDir);
+
+            LogCapture caseLog;
+            const PrefsOpenResult opened = PrefsStore::Open(casePath, access);
+            EXPECT_EQ(opened.store, nullptr) << c.name;
+            EXPECT_EQ(opened.status, PrefsOpenStatus::Unusable) << c.name;
+            EXPECT_NE(opened.error.find(casePath), std::string::npos) << opened.error;
+            EXPECT_NE(opened.error.find(c.reason), std::string::npos) << opened.error;
+            std::set<std::string> after = folder.Names(caseDir);
+            after.erase("prefs.json.lock");
+            EXPECT_EQ(after, before) << c.name;
+            EXPECT_TRUE(caseLog.Messages(LogLevel::Warning).empty()) << c.name;
+        }
+    }
+}
+
+// Looking (`prefs show`, `prefs get`) never changes what it looks at: a bad save is reported
+// and stays where it is, a missing one gets no folder.
+TEST_F(PrefsStoreTest, OpeningToLookMovesAndMakesNothing) {
+    const PrefsOpenResult missing = PrefsStore::Open(path, PrefsAccess::ReadOnly);
+    ASSERT_NE(missing.store, nullptr) << missing.error;
+    EXPECT_TRUE(missing.store->Entries().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir));
+
+    std::filesystem::create_directory(dir);
+    for (const char* text : {"", "not JSON", R"({"version":2})", R"({"version":1,"ints":[3]})"}) {
+        WriteWholeFile(path, text);
+        const PrefsOpenResult bad = PrefsStore::Open(path, PrefsAccess::ReadOnly);
+        EXPECT_EQ(bad.store, nullptr) << text;
+        EXPECT_EQ(bad.status, PrefsOpenStatus::Unusable) << text;
+        EXPECT_NE(bad.error.find("unreadable"), std::string::npos) << bad.error;
+        EXPECT_EQ(ReadWholeFile(path), text);
+        std::set<std::string> names = folder.Names(dir);
+        names.erase("prefs.json.lock");
+        EXPECT_EQ(names, std::set<std::string>{"prefs.json"}) << text;
+    }
+
+    // Some keys unusable: the rest is shown, the dropped ones named, and still nothing changes.
+    const std::string partial = R"({"version":1,"ints":{"a":"x","b":2}})";
+    WriteWholeFile(path, partial);
+    LogCapture looking;
+    const PrefsOpenResult some = PrefsStore::Open(path, PrefsAccess::ReadOnly);
+    ASSERT_NE(some.store, nullptr) << some.error;
+    EXPECT_EQ(some.store->GetInt("b", 0), 2);
+    EXPECT_FALSE(some.store->HasKey("a"));
+    EXPECT_EQ(looking.Messages(LogLevel::Warning),
+              std::vector<std::string>{"Preferences file " + path +
+                                       R"(: int "a" is "x", not a 32-bit integer; dropped; the other keys are kept)"});
+    EXPECT_EQ(ReadWholeFile(path), partial);
 }
 
 TEST_F(PrefsStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {
@@ -407,3 +490,82 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const std::string&, const std::string& p) { MakeFolderWithAFile(p + ".tmp"); },
                          [](const std::string&, const std::string& p) { std::filesystem::remove_all(p + ".tmp"); }, true}),
     CaseNames());
+
+// A save reached through a symbolic link is written through to the target, in the target's own
+// folder: the link stays a link, and the link and the target's name share one lock.
+TEST_F(PrefsStoreTest, ALinkedSaveIsWrittenThroughAndSharesTheTargetsLock) {
+    struct Case {
+        const char* name;
+        std::string target;      // the real save
+        std::string linkTarget;  // what the link says
+    };
+    const std::vector<Case> cases = {
+        {"link in the same folder", "real.json", "real.json"},
+        {"absolute link to another folder", folder.Path("other/real.json"), folder.Path("other/real.json")},
+        {"relative link to another folder", folder.Path("other/real.json"), "../other/real.json"},
+        {"link to a link", folder.Path("other/real.json"), "hop.json"},
+    };
+    std::filesystem::create_directory(dir);
+    std::filesystem::create_directory(folder.Path("other"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& f : {dir, folder.Path("other")}) {
+            for (const std::string& name : folder.Names(f)) {
+                std::filesystem::remove(f + "/" + name);
+            }
+        }
+        const std::string target = c.target[0] == '/' ? c.target : dir + "/" + c.target;
+        WriteWholeFile(target, R"({"version":1,"ints":{"currentLevel":3}})");
+        if (std::string(c.linkTarget) == "hop.json") {
+            std::filesystem::create_symlink(target, dir + "/hop.json");
+        }
+        std::filesystem::create_symlink(c.linkTarget, path);
+
+        auto store = OpenOrFail(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->GetInt("currentLevel", 0), 3);
+        EXPECT_EQ(PrefsStore::Open(target).status, PrefsOpenStatus::InUse);
+        EXPECT_EQ(PrefsStore::Open(path).status, PrefsOpenStatus::InUse);
+        store->SetInt("currentLevel", 4);
+        store->SetInt("currentLevel", 5);
+        EXPECT_TRUE(store->IsSaved());
+        EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the link stays a link";
+        EXPECT_EQ(OnDisk(target).values.at("currentLevel").intValue, 5);
+        EXPECT_EQ(OnDisk(path).values.at("currentLevel").intValue, 5);
+        EXPECT_TRUE(std::filesystem::exists(target + ".lock"));
+        EXPECT_FALSE(std::filesystem::exists(path + ".lock")) << "one lock, beside the target";
+        EXPECT_EQ(PrefsStore::Open(target).status, PrefsOpenStatus::InUse);
+        store.reset();
+        EXPECT_EQ(OpenOrFail(target)->GetInt("currentLevel", 0), 5);
+    }
+}
+
+// Two names of one file (a hard link) are one save: the lock is on the file itself, and it
+// follows the save to every new file a write makes.
+TEST_F(PrefsStoreTest, EveryNameOfOneFileSharesItsLock) {
+    std::filesystem::create_directory(dir);
+    WriteWholeFile(path, R"({"version":1,"ints":{"currentLevel":3}})");
+    const std::string second = dir + "/second.json";
+    std::filesystem::create_hard_link(path, second);
+    const std::string elsewhere = folder.Path("elsewhere.json");
+    std::filesystem::create_hard_link(path, elsewhere);
+    {
+        auto game = OpenOrFail(path);
+        struct Case {
+            const char* name;
+            std::string path;
+        };
+        for (const Case& c : {Case{"second name, same folder", second}, Case{"second name, other folder", elsewhere}}) {
+            const PrefsOpenResult other = PrefsStore::Open(c.path);
+            EXPECT_EQ(other.status, PrefsOpenStatus::InUse) << c.name;
+            EXPECT_NE(other.error.find("under another name of the same file"), std::string::npos) << other.error;
+            EXPECT_EQ(PrefsStore::Open(c.path, PrefsAccess::ReadOnly).status, PrefsOpenStatus::InUse) << c.name;
+        }
+        // A write gives the save a new file; the lock goes with it.
+        game->SetInt("currentLevel", 4);
+        const std::string third = dir + "/third.json";
+        std::filesystem::create_hard_link(path, third);
+        EXPECT_EQ(PrefsStore::Open(third).status, PrefsOpenStatus::InUse);
+    }
+    EXPECT_EQ(OpenOrFail(dir + "/third.json")->GetInt("currentLevel", 0), 4);
+}

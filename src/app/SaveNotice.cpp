@@ -1,0 +1,25 @@
+#include "app/SaveNotice.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiObjects.h"
+
+namespace {
+// Above every canvas the scenes make, so no panel hides it.
+constexpr int NoticeSortingOrder = 1000;
+}  // namespace
+
+GameObject& MakeSaveNotice(Scene& scene) {
+    GameObject& canvas = Ui::CreateCanvas(scene, "SaveNotice", NoticeSortingOrder);
+    canvas.SetActive(false);
+    // A dark strip under the words, so they read over any sky, sun or panel.
+    // Along the bottom edge: the top holds the balance and the level's circles.
+    GameObject& strip = Ui::CreateAnchored(scene, "SaveNoticeStrip", canvas.transform(), Vector2(0.5f, 0.0f),
+                                           Vector2(0.0f, 70.0f), Vector2(1080.0f, 96.0f));
+    strip.AddComponent<Image>().color = Color(0.1f, 0.0f, 0.0f, 0.75f);
+    Text& text = Ui::CreateLabel(scene, strip.transform(), "SaveNoticeText", SaveNoticeText, Vector2(0.5f, 0.5f),
+                                 Vector2(0.0f, 0.0f), Vector2(1000.0f, 80.0f), 48.0f);
+    text.color = Color(1.0f, 0.45f, 0.4f, 1.0f);
+    return canvas;
+}
