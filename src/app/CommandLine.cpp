@@ -78,6 +78,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* shotOption = app.add_option("--screenshot", run.screenshotPath, "Write a PNG of the window at game time --at");
     auto* atOption = app.add_option("--at", atText, "Game time of the screenshot in seconds (default 0: the first frame)");
     auto* devOption = app.add_flag("--dev", run.dev, "Developer keys and aids in the window (headless runs always have them)");
+    auto* recordOption = app.add_option("--record", run.recordPath, "Write the session's input as an input script (window)");
     app.add_flag("--verbose", run.verbose, "Info messages of the debug log on stderr too");
     sceneOption->type_name("NAME|INDEX");
     seedOption->type_name("N");
@@ -88,6 +89,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     maxOption->type_name("S");
     shotOption->type_name("FILE");
     atOption->type_name("S");
+    recordOption->type_name("FILE");
 
     CLI::App* prefs = app.add_subcommand("prefs", "Store commands, outside the game (homestead prefs help)");
     // Everything after "prefs" belongs to the store command, help and negative numbers included.
@@ -122,7 +124,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     if (prefs->parsed()) {
         for (const CLI::Option* option : {sceneOption, seedOption, inputOption, autoplayOption, levelsOption, maxOption,
-                                          shotOption, atOption, devOption}) {
+                                          shotOption, atOption, devOption, recordOption}) {
             if (option->count() > 0) {
                 return Fail(option->get_name() + " does not go with the prefs command");
             }
@@ -139,7 +141,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     for (const auto& [option, text] :
          {std::pair{prefsOption, &run.prefsPath}, {logOption, &run.logPath}, {inputOption, &run.inputPath},
-          {shotOption, &run.screenshotPath}, {sceneOption, &sceneText}}) {
+          {shotOption, &run.screenshotPath}, {sceneOption, &sceneText}, {recordOption, &run.recordPath}}) {
         if (option->count() > 0 && text->empty()) {
             return Fail(option->get_name() + ": the value is empty");
         }
@@ -178,6 +180,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (shotOption->count() > 0 && run.headless) {
         return Fail("--screenshot needs the window; it does not go with --headless");
+    }
+
+    if (recordOption->count() > 0 && run.headless) {
+        return Fail("--record writes down a window session; it does not go with --headless (a headless run is already repeatable)");
+    }
+    if (recordOption->count() > 0 && shotOption->count() > 0) {
+        return Fail("--record does not go with --screenshot");
     }
 
     CommandLine line;

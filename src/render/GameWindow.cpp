@@ -114,3 +114,31 @@ std::string GameWindow::RendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name != nullptr ? name : "unknown";
 }
+
+int GameWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (SDL_GetCurrentDisplayMode(display >= 0 ? display : 0, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+bool GameWindow::SetFullscreen(bool on) {
+    if (on == fullscreen()) {
+        return true;
+    }
+    if (on) {
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+    }
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return false;
+    }
+    if (!on && windowedWidth > 0 && windowedHeight > 0) {
+        // Without a window manager (Xvfb, some kiosks) nobody hands the old size back.
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    }
+    return true;
+}
+
+bool GameWindow::fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }

@@ -29,6 +29,11 @@ public:
     // In pixels, what OpenGL draws into (larger than the window size on a high-DPI screen).
     void DrawableSize(int& width, int& height) const;
     void Swap();
+    // The refresh rate of the display the window is on, in Hz; 0 when SDL cannot tell.
+    int RefreshRate() const;
+    // Full screen on or off (a desktop-sized borderless window; the picture stays letterboxed).
+    bool SetFullscreen(bool on);
+    bool fullscreen() const;
     // Whether swapping waits for the display (then the loop needs no pacing of its own).
     bool vsync() const { return syncedSwap; }
     // The back buffer as drawn so far (call before Swap), top row first, opaque.
@@ -47,4 +52,6 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool syncedSwap = false;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 };

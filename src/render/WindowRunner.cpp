@@ -1,25 +1,36 @@
-// The game in a window: SDL2 events in, OpenGL frames out, the engine on the wall clock.
+// The game in a window: SDL2 events in, OpenGL frames out. The game runs fixed frames of 1/60 s
+// caught up to the wall clock, exactly the frames a headless run makes; drawing goes at the
+// display's rate, held to it by a sleep where the swap does not wait.
 
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/loop/BackKey.h"
+#include "platform/loop/FixedFrameClock.h"
+#include "platform/loop/PauseRequest.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "render/DeviceInput.h"
+#include "render/FramePacer.h"
 #include "render/GameWindow.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
-// The scene Escape leads back to.
-constexpr const char* MenuScene = "Menu";
-// Without a display that paces the swaps (Xvfb, a driver ignoring vsync) the loop would spin;
-// frames shorter than this wait out the rest.
-constexpr double ShortestFrame = 1.0 / 200.0;
+using Clock = std::chrono::steady_clock;
+
+// While the window is minimised or hidden there is nothing to draw for: wake up this often to
+// look at the events.
+constexpr int AwayWaitMilliseconds = 100;
 
 const Scene* LoadedScene(const Engine& engine) { return engine.HasScene() ? &engine.scene() : nullptr; }
 
@@ -30,25 +41,33 @@ void DrawTo(GameWindow& window, Renderer& renderer, const Engine& engine) {
     renderer.DrawFrame(LoadedScene(engine), w, h);
 }
 
-// Feeds the engine what the devices said (unless `forward` is off); true when the window was asked
-// to close.
-bool PumpEvents(DeviceInputTranslator& translator, Engine& engine, bool wait, bool forward = true) {
+WindowCommands CollectEvents(DeviceInputTranslator& translator, bool wait) {
     WindowCommands commands;
     SDL_Event event;
-    if (wait && SDL_WaitEventTimeout(&event, 100) != 0) {
+    if (wait && SDL_WaitEventTimeout(&event, AwayWaitMilliseconds) != 0) {
         translator.Translate(event, commands);
     }
     while (SDL_PollEvent(&event) != 0) {
         translator.Translate(event, commands);
     }
-    if (!forward) {
-        return commands.quit;
-    }
+    return commands;
+}
+
+// The commands of the devices, between game frames: input queued for the next frame, Escape to
+// whatever is on top (the ad, the pause panel), the player going away to the pause panel.
+// True when the window was asked to close.
+bool Obey(const WindowCommands& commands, Engine& engine, GameWindow& window, bool playerDriven) {
     for (const InputEvent& e : commands.input) {
         engine.input().Push(e);
     }
-    if (commands.backToMenu && !(engine.HasScene() && engine.scene().name() == MenuScene)) {
-        engine.RequestLoad(MenuScene);
+    if (commands.back) {
+        BackKey::Press();
+    }
+    if (commands.wentAway && playerDriven) {
+        PauseRequest::Ask();
+    }
+    if (commands.toggleFullscreen) {
+        window.SetFullscreen(!window.fullscreen());
     }
     return commands.quit;
 }
@@ -62,7 +81,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     long long frames = 0;
     while (engine.time().time < options.screenshotAt - 1e-9 && !session.Finished()) {
         engine.Step();
-        if (++frames % 60 == 0 && PumpEvents(translator, engine, false, false)) {
+        if (++frames % 60 == 0 && CollectEvents(translator, false).quit) {
             std::fprintf(stderr, "homestead: the window was closed before the screenshot\n");
             return 2;
         }
@@ -70,7 +89,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     // Two draws: the first frame after the window is mapped may not have reached the screen yet.
     DrawTo(window, renderer, engine);
     window.Swap();
-    PumpEvents(translator, engine, false, false);
+    CollectEvents(translator, false);
     DrawTo(window, renderer, engine);
     const PixelImage picture = window.ReadBackBuffer();
     window.Swap();
@@ -82,48 +101,89 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     return 0;
 }
 
+// HOMESTEAD_FRAME_STATS=1: one line on stderr at the end, for measuring the pacing.
+struct FrameStats {
+    bool wanted = false;
+    long long drawn = 0;
+    long long gameFrames = 0;
+    Clock::time_point start = Clock::now();
+
+    void Report() const {
+        if (!wanted) {
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::fprintf(stderr, "homestead: drew %lld frames in %.2f s (%.1f per second); %lld game frames\n", drawn,
+                     seconds, seconds > 0.0 ? static_cast<double>(drawn) / seconds : 0.0, gameFrames);
+    }
+};
+
 int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOptions& options,
          DeviceInputTranslator& translator) {
     RunSession session(engine, options, std::cout);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool wasPaused = false;
-    while (true) {
-        const bool paused = translator.paused();
-        if (PumpEvents(translator, engine, paused)) {
+    std::optional<InputRecorder> recorder;
+    if (!options.recordPath.empty()) {
+        recorder.emplace(engine, options.recordPath);
+    }
+    engine.pauseAllowed = true;
+    FixedFrameClock frames(engine.fixedFrameTime);
+    FramePacer pacer(window.RefreshRate(), window.vsync());
+    FrameStats stats;
+    if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
+        stats.wanted = true;
+    }
+    Clock::time_point last = Clock::now();
+    bool away = false;
+    bool finished = false;
+    // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
+    // that is minimised, hidden or not in focus.
+    const bool playerDriven = !options.autoplay && options.inputEvents.empty();
+    while (!finished) {
+        const bool stopped = playerDriven && translator.paused();
+        if (Obey(CollectEvents(translator, stopped), engine, window, playerDriven)) {
             break;
         }
-        if (translator.paused()) {
+        if (playerDriven && translator.paused()) {
             // Frozen where it was; keep the picture up unless nobody can see it.
-            wasPaused = true;
+            away = true;
             DrawTo(window, renderer, engine);
             window.Swap();
             continue;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (wasPaused) {
-            last = now;  // the time away is not game time
-            wasPaused = false;
+        const Clock::time_point now = Clock::now();
+        if (away || engine.paused()) {
+            frames.Reset();  // the time away is not game time
+            away = false;
         }
-        const double dt = static_cast<double>(now - last) / ticksPerSecond;
+        // A paused engine still runs a frame per picture: the pause panel takes its clicks there.
+        const int due = engine.paused() ? 1 : frames.Advance(std::chrono::duration<double>(now - last).count());
         last = now;
-        engine.Frame(dt, dt);
-        if (session.Finished()) {
+        for (int i = 0; i < due && !finished; ++i) {
+            engine.Step();
+            ++stats.gameFrames;
+            finished = session.Finished();
+        }
+        if (finished) {
             break;
         }
         DrawTo(window, renderer, engine);
         window.Swap();
-        if (!window.vsync()) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            if (spent < ShortestFrame) {
-                SDL_Delay(static_cast<Uint32>((ShortestFrame - spent) * 1000.0));
-            }
-        }
+        ++stats.drawn;
+        pacer.FrameDone();
     }
-    if (session.ExitStatus() != 0) {
+    stats.Report();
+    int status = session.ExitStatus();
+    if (status != 0) {
         std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
     }
-    return session.ExitStatus();
+    if (recorder) {
+        std::string error;
+        if (!recorder->Save(error)) {
+            std::fprintf(stderr, "homestead: %s\n", error.c_str());
+            status = 2;
+        }
+    }
+    return status;
 }
 }  // namespace
 

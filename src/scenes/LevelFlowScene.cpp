@@ -1,6 +1,7 @@
 #include "scenes/LevelFlowScene.h"
 
 #include "scenes/AdsScene.h"
+#include "scenes/PausePanel.h"
 
 #include "core/events/EventAggregatorCleaner.h"
 #include "core/services/ServiceLocator.h"
@@ -302,6 +303,7 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
     if (options.ads) {
         AddAdsToScene(scene, flow.consentSlot->transform());
     }
+    AddPausePanel(scene, root);
     return flow;
 }
 

@@ -183,9 +183,9 @@ TEST(DeviceInputTest, KeysReachTheGameAndEscapeGoesToTheMenu) {
         EXPECT_EQ(feed.commands.input[2 * i].key, expected[i]);
         EXPECT_EQ(feed.commands.input[2 * i + 1].kind, InputEvent::Kind::KeyUp);
     }
-    EXPECT_FALSE(feed.commands.backToMenu);
+    EXPECT_FALSE(feed.commands.back);
     feed(Key(SDL_KEYDOWN, SDLK_ESCAPE));
-    EXPECT_TRUE(feed.commands.backToMenu);
+    EXPECT_TRUE(feed.commands.back);
     EXPECT_EQ(feed.commands.input.size(), 10u);
     feed(Key(SDL_KEYUP, SDLK_F13));  // a key the game has no name for
     EXPECT_EQ(feed.commands.input.size(), 10u);

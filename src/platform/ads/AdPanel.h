@@ -25,6 +25,10 @@ public:
     static AdPanel& Open(Scene& scene, const std::shared_ptr<InterstitialAd>& ad, float closeDelaySeconds);
 
     void Update() override;
+    // While up it holds the back key (Escape): nothing until the close button shows, then a tap on
+    // it, as a player's, so the close is reported and the count starts again.
+    void OnEnable() override;
+    void OnDisable() override;
     // What the close button does; a second call does nothing.
     void Close();
 
@@ -38,4 +42,5 @@ private:
     bool closed = false;
     Ref<GameObject> closeButton;
     Ref<Text> countdown;
+    int backHandler = 0;
 };

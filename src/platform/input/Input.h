@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 
 // One raw input event from a device, a script or a bot. Positions are screen pixels of the
 // 1080 x 1920 logical screen, origin bottom-left, y up.
@@ -42,6 +43,10 @@ public:
     // While set (a full-screen advertisement is up), the game sees no pointer input;
     // the blocking overlay reads the raw state above.
     bool gameInputBlocked = false;
+
+    // Told of every event as BeginFrame takes it from the queue, in order (the window's recorder
+    // writes these down: what the frame really received, split over frames as it was).
+    std::function<void(const InputEvent&)> onTaken;
 
 private:
     std::deque<InputEvent> queue;
