@@ -9,6 +9,7 @@
 #include "platform/loop/BackKey.h"
 #include "platform/loop/FixedFrameClock.h"
 #include "platform/loop/PauseRequest.h"
+#include "platform/loop/WindowControl.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "render/DeviceInput.h"
@@ -16,6 +17,7 @@
 #include "render/GameWindow.h"
 #include "render/Png.h"
 #include "render/Renderer.h"
+#include "settings/SettingsKeys.h"
 
 #include <SDL2/SDL.h>
 
@@ -31,6 +33,40 @@ using Clock = std::chrono::steady_clock;
 // While the window is minimised or hidden there is nothing to draw for: wake up this often to
 // look at the events.
 constexpr int AwayWaitMilliseconds = 100;
+
+// Where the window was, kept in the store between runs (ints, desktop window coordinates).
+constexpr const char* WindowXKey = "Settings.WindowX";
+constexpr const char* WindowYKey = "Settings.WindowY";
+constexpr const char* WindowWidthKey = "Settings.WindowWidth";
+constexpr const char* WindowHeightKey = "Settings.WindowHeight";
+
+void RestoreGeometry(WindowSettings& settings) {
+    settings.fullscreen = PlayerPrefs::GetInt(SettingsKeys::Fullscreen, 0) != 0;
+    if (PlayerPrefs::HasKey(WindowXKey) && PlayerPrefs::HasKey(WindowYKey) && PlayerPrefs::HasKey(WindowWidthKey) &&
+        PlayerPrefs::HasKey(WindowHeightKey)) {
+        settings.placed = true;
+        settings.x = PlayerPrefs::GetInt(WindowXKey);
+        settings.y = PlayerPrefs::GetInt(WindowYKey);
+        settings.width = PlayerPrefs::GetInt(WindowWidthKey);
+        settings.height = PlayerPrefs::GetInt(WindowHeightKey);
+    }
+}
+
+void RememberGeometry(const GameWindow& window) {
+    const WindowGeometry g = window.Geometry();
+    if (g.width <= 0 || g.height <= 0) {
+        return;
+    }
+    PlayerPrefs::SetInt(WindowXKey, g.x);
+    PlayerPrefs::SetInt(WindowYKey, g.y);
+    PlayerPrefs::SetInt(WindowWidthKey, g.width);
+    PlayerPrefs::SetInt(WindowHeightKey, g.height);
+}
+
+void SetFullscreen(GameWindow& window, bool on) {
+    window.SetFullscreen(on);
+    PlayerPrefs::SetInt(SettingsKeys::Fullscreen, on ? 1 : 0);
+}
 
 const Scene* LoadedScene(const Engine& engine) { return engine.HasScene() ? &engine.scene() : nullptr; }
 
@@ -67,7 +103,7 @@ bool Obey(const WindowCommands& commands, Engine& engine, GameWindow& window, bo
         PauseRequest::Ask();
     }
     if (commands.toggleFullscreen) {
-        window.SetFullscreen(!window.fullscreen());
+        SetFullscreen(window, !window.fullscreen());
     }
     return commands.quit;
 }
@@ -126,6 +162,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         recorder.emplace(engine, options.recordPath);
     }
     engine.pauseAllowed = true;
+    WindowControl::SetFullscreenHandler([&window](bool on) { SetFullscreen(window, on); });
     FixedFrameClock frames(engine.fixedFrameTime);
     FramePacer pacer(window.RefreshRate(), window.vsync());
     FrameStats stats;
@@ -172,6 +209,10 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         pacer.FrameDone();
     }
     stats.Report();
+    WindowControl::SetFullscreenHandler(nullptr);
+    engine.pauseAllowed = false;
+    engine.SetPaused(false);
+    RememberGeometry(window);
     int status = session.ExitStatus();
     if (status != 0) {
         std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
@@ -192,6 +233,9 @@ int RunInWindow(Engine& engine, const RunOptions& options) {
     WindowSettings settings;
     const bool screenshot = !options.screenshotPath.empty();
     settings.vsync = !screenshot;
+    if (!screenshot) {
+        RestoreGeometry(settings);  // a picture is always of the default window
+    }
     auto window = GameWindow::Open(settings, error);
     if (!window) {
         std::fprintf(stderr, "homestead: %s (try --headless)\n", error.c_str());

@@ -5,6 +5,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/SettingsPanelScene.h"
+#include "settings/SettingsPanel.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
 
@@ -35,6 +37,14 @@ void BuildMenuScene(Scene& scene) {
                   [menu] { menu->LoadSheepShave(); });
     AddFlowButton(scene, panel.transform(), "DropIt", "Drop It", centre, {0.0f, -220.0f}, size,
                   [menu] { menu->LoadDropit(); });
+
+    const Ref<SettingsPanel> settings = AddSettingsPanel(scene);
+    AddFlowButton(scene, panel.transform(), "SettingsButton", "Settings", centre, {0.0f, -460.0f}, size,
+                  [settings] {
+                      if (settings) {
+                          settings->Open();
+                      }
+                  });
 
     GameObject& consentSlot = Ui::CreateObject(scene, "ConsentSlot", panel.transform());
     consentSlot.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);

@@ -8,7 +8,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
+#include "scenes/SettingsPanelScene.h"
 #include "settings/PauseMenu.h"
+#include "settings/SettingsPanel.h"
 
 namespace {
 const Vector2 TopLeft{0.0f, 1.0f};
@@ -25,6 +27,12 @@ Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
     PauseMenu& menu = scene.CreateGameObject("PauseMenu").AddComponent<PauseMenu>();
     menu.panel = canvas;
     const Ref<PauseMenu> self = menu;
+    const Ref<SettingsPanel> settings = AddSettingsPanel(scene);
+    menu.openSettings = [settings] {
+        if (settings) {
+            settings->Open();
+        }
+    };
 
     GameObject& shade =
         Ui::CreateObject(scene, "Shade", canvas.transform(), RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
