@@ -16,6 +16,7 @@
 #include "render/FramePacer.h"
 #include "render/GameWindow.h"
 #include "render/Png.h"
+#include "render/PoseInterpolation.h"
 #include "render/Renderer.h"
 #include "settings/SettingsKeys.h"
 
@@ -70,11 +71,11 @@ void SetFullscreen(GameWindow& window, bool on) {
 
 const Scene* LoadedScene(const Engine& engine) { return engine.HasScene() ? &engine.scene() : nullptr; }
 
-void DrawTo(GameWindow& window, Renderer& renderer, const Engine& engine) {
+void DrawTo(GameWindow& window, Renderer& renderer, const Engine& engine, const PoseInterpolation* poses = nullptr) {
     int w = 0;
     int h = 0;
     window.DrawableSize(w, h);
-    renderer.DrawFrame(LoadedScene(engine), w, h);
+    renderer.DrawFrame(LoadedScene(engine), w, h, poses);
 }
 
 WindowCommands CollectEvents(DeviceInputTranslator& translator, bool wait) {
@@ -169,6 +170,8 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
     if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
         stats.wanted = true;
     }
+    PoseInterpolation poses;
+    long long posesOfScene = -1;
     Clock::time_point last = Clock::now();
     bool away = false;
     bool finished = false;
@@ -199,11 +202,20 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
             engine.Step();
             ++stats.gameFrames;
             finished = session.Finished();
+            if (engine.SceneLoadCount() != posesOfScene) {
+                poses.Clear();
+                posesOfScene = engine.SceneLoadCount();
+            }
+            if (engine.HasScene() && !engine.paused()) {
+                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime);
+            }
         }
         if (finished) {
             break;
         }
-        DrawTo(window, renderer, engine);
+        poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
+                                                         engine.time().fixedDelta));
+        DrawTo(window, renderer, engine, &poses);
         window.Swap();
         ++stats.drawn;
         pacer.FrameDone();
