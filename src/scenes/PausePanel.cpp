@@ -15,7 +15,7 @@
 namespace {
 const Vector2 TopLeft{0.0f, 1.0f};
 const Vector2 Centre{0.5f, 0.5f};
-const Color Shade{0.05f, 0.08f, 0.12f, 0.8f};
+const Color Shade{0.05f, 0.08f, 0.12f, 0.9f};
 const Color ButtonGrey{0.9f, 0.92f, 0.95f, 0.85f};
 const Vector2 PanelButtonSize{620.0f, 150.0f};
 }  // namespace
