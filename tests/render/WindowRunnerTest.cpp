@@ -109,6 +109,38 @@ TEST_F(WindowRunnerTest, BotsWinInTheWindowAsHeadlessAndTheRecordedSessionReplay
     }
 }
 
+// The window's place and size are kept in the store; a place that fits no screen is not used.
+TEST_F(WindowRunnerTest, TheWindowsGeometryIsRememberedAndOnlyRestoredWhereItFits) {
+    const std::string store = scratch.Path("geometry.json");
+    const auto run = [&](const std::string& tag) {
+        const WindowChild child = SpawnHomestead(scratch, display, tag,
+                                                 {"--scene", "Menu", "--seed", "1", "--prefs", store, "--max-seconds", "0.3"});
+        EXPECT_EQ(WaitFor(child), 0) << ReadWholeFile(child.err);
+    };
+    const auto get = [&](const std::string& key) {
+        const ProcessRun r = RunHomesteadBinary(scratch, {"--prefs", store, "prefs", "get", key});
+        return r.out;
+    };
+    const auto set = [&](const std::string& key, const std::string& value) {
+        EXPECT_EQ(RunHomesteadBinary(scratch, {"--prefs", store, "prefs", "set-int", key, value}).status, 0);
+    };
+    run("first");
+    EXPECT_NE(get("Settings.WindowWidth").find("540"), std::string::npos) << get("Settings.WindowWidth");
+    EXPECT_NE(get("Settings.WindowHeight").find("960"), std::string::npos);
+
+    set("Settings.WindowX", "20");
+    set("Settings.WindowY", "30");
+    set("Settings.WindowWidth", "360");
+    set("Settings.WindowHeight", "640");
+    run("placed");
+    EXPECT_NE(get("Settings.WindowWidth").find("360"), std::string::npos) << "restored: it fits the screen";
+    EXPECT_NE(get("Settings.WindowX").find("20"), std::string::npos) << get("Settings.WindowX");
+
+    set("Settings.WindowX", "5000");  // on a screen that is not there (any more)
+    run("off-screen");
+    EXPECT_EQ(get("Settings.WindowX").find("5000"), std::string::npos) << "centred instead";
+}
+
 // F11 and Alt+Enter end up here: a desktop-sized window, and back.
 TEST_F(WindowRunnerTest, FullscreenGoesOnAndOffThroughSdl) {
     std::string error;
