@@ -23,6 +23,7 @@
 #include <charconv>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -186,6 +187,17 @@ int RunGame(const CommandLine& line) {
     }
     if (SameFile(options.logPath, options.inputPath)) {
         return Usage("--log names the input script itself");
+    }
+    if (!options.recordPath.empty()) {
+        for (const auto& [other, what] : {std::pair{options.prefsPath, "the preferences store"},
+                                          {options.logPath, "the log file"}, {options.inputPath, "the input script"}}) {
+            if (other == options.recordPath || SameFile(other, options.recordPath)) {
+                return Usage(std::string("--record names ") + what + " itself");
+            }
+        }
+        if (!std::ofstream(options.recordPath, std::ios::app)) {
+            return Usage("cannot write the recorded input to " + options.recordPath);
+        }
     }
     if (std::string problem = ResolveScene(engine, line.sceneText, options); !problem.empty()) {
         return Usage(problem);

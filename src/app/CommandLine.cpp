@@ -78,6 +78,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* shotOption = app.add_option("--screenshot", run.screenshotPath, "Write a PNG of the window at game time --at");
     auto* atOption = app.add_option("--at", atText, "Game time of the screenshot in seconds (default 0: the first frame)");
     auto* devOption = app.add_flag("--dev", run.dev, "Developer keys and aids in the window (headless runs always have them)");
+    auto* recordOption = app.add_option("--record", run.recordPath, "Write the session's input as an input script (window)");
     app.add_flag("--verbose", run.verbose, "Info messages of the debug log on stderr too");
     auto* audioOption = app.add_option("--audio-out", run.audioOutPath, "Write the run's sound mix to a WAV file");
     auto* muteOption = app.add_flag("--mute", run.mute, "No sound or music this run");
@@ -91,6 +92,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     maxOption->type_name("S");
     shotOption->type_name("FILE");
     atOption->type_name("S");
+    recordOption->type_name("FILE");
 
     CLI::App* prefs = app.add_subcommand("prefs", "Store commands, outside the game (homestead prefs help)");
     // Everything after "prefs" belongs to the store command, help and negative numbers included.
@@ -125,7 +127,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     if (prefs->parsed()) {
         for (const CLI::Option* option : {sceneOption, seedOption, inputOption, autoplayOption, levelsOption, maxOption,
-                                          shotOption, atOption, devOption, audioOption, muteOption}) {
+                                          shotOption, atOption, devOption, audioOption, muteOption, recordOption}) {
             if (option->count() > 0) {
                 return Fail(option->get_name() + " does not go with the prefs command");
             }
@@ -142,7 +144,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     for (const auto& [option, text] :
          {std::pair{prefsOption, &run.prefsPath}, {logOption, &run.logPath}, {inputOption, &run.inputPath},
-          {shotOption, &run.screenshotPath}, {sceneOption, &sceneText}, {audioOption, &run.audioOutPath}}) {
+          {shotOption, &run.screenshotPath}, {sceneOption, &sceneText}, {audioOption, &run.audioOutPath},
+          {recordOption, &run.recordPath}}) {
         if (option->count() > 0 && text->empty()) {
             return Fail(option->get_name() + ": the value is empty");
         }
@@ -181,6 +184,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (shotOption->count() > 0 && run.headless) {
         return Fail("--screenshot needs the window; it does not go with --headless");
+    }
+
+    if (recordOption->count() > 0 && run.headless) {
+        return Fail("--record writes down a window session; it does not go with --headless (a headless run is already repeatable)");
+    }
+    if (recordOption->count() > 0 && shotOption->count() > 0) {
+        return Fail("--record does not go with --screenshot");
     }
 
     CommandLine line;

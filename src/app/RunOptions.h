@@ -24,6 +24,7 @@ struct RunOptions {
     std::optional<double> maxSeconds;   // --max-seconds; headless runs always get a limit (DefaultMaxSeconds)
     std::string screenshotPath;         // --screenshot; empty: none
     double screenshotAt = 0.0;          // --at, game seconds
+    std::string recordPath;             // --record (window only); empty: none
     bool dev = false;                   // --dev
     bool verbose = false;               // --verbose: info messages on stderr too
     std::string audioOutPath;           // --audio-out: the run's mix as a WAV file; empty: none

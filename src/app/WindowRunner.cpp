@@ -1,49 +1,100 @@
-// The game in a window: device events in, frames out, the engine on the wall clock.
+// The game in a window: device events in, frames out. The game runs fixed frames of 1/60 s
+// caught up to the wall clock, exactly the frames a headless run makes; drawing goes at the
+// display's rate, held to it by a sleep where the swap does not wait.
 
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
 #include "platform/audio/Audio.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/loop/BackKey.h"
+#include "platform/loop/FixedFrameClock.h"
+#include "platform/loop/PauseRequest.h"
+#include "platform/loop/WindowControl.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "render/DeviceEvents.h"
 #include "render/DeviceInput.h"
+#include "render/FramePacer.h"
 #include "render/GameWindow.h"
 #include "render/Png.h"
+#include "render/PoseInterpolation.h"
 #include "render/Renderer.h"
-#include "render/WallClock.h"
+#include "settings/SettingsKeys.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace {
-// The scene Escape leads back to.
-constexpr const char* MenuScene = "Menu";
-// Without a display that paces the swaps (Xvfb, a driver ignoring vsync) the loop would spin;
-// frames shorter than this wait out the rest.
-constexpr double ShortestFrame = 1.0 / 200.0;
+using Clock = std::chrono::steady_clock;
+
+// Where the window was, kept in the store between runs (ints, desktop window coordinates).
+constexpr const char* WindowXKey = "Settings.WindowX";
+constexpr const char* WindowYKey = "Settings.WindowY";
+constexpr const char* WindowWidthKey = "Settings.WindowWidth";
+constexpr const char* WindowHeightKey = "Settings.WindowHeight";
+
+void RestoreGeometry(WindowSettings& settings) {
+    settings.fullscreen = PlayerPrefs::GetInt(SettingsKeys::Fullscreen, 0) != 0;
+    if (PlayerPrefs::HasKey(WindowXKey) && PlayerPrefs::HasKey(WindowYKey) && PlayerPrefs::HasKey(WindowWidthKey) &&
+        PlayerPrefs::HasKey(WindowHeightKey)) {
+        settings.placed = true;
+        settings.x = PlayerPrefs::GetInt(WindowXKey);
+        settings.y = PlayerPrefs::GetInt(WindowYKey);
+        settings.width = PlayerPrefs::GetInt(WindowWidthKey);
+        settings.height = PlayerPrefs::GetInt(WindowHeightKey);
+    }
+}
+
+void RememberGeometry(const GameWindow& window) {
+    const WindowGeometry g = window.Geometry();
+    if (g.width <= 0 || g.height <= 0) {
+        return;
+    }
+    PlayerPrefs::SetInt(WindowXKey, g.x);
+    PlayerPrefs::SetInt(WindowYKey, g.y);
+    PlayerPrefs::SetInt(WindowWidthKey, g.width);
+    PlayerPrefs::SetInt(WindowHeightKey, g.height);
+}
+
+void SetFullscreen(GameWindow& window, bool on) {
+    window.SetFullscreen(on);
+    PlayerPrefs::SetInt(SettingsKeys::Fullscreen, on ? 1 : 0);
+}
 
 const Scene* LoadedScene(const Engine& engine) { return engine.HasScene() ? &engine.scene() : nullptr; }
 
-void DrawTo(GameWindow& window, Renderer& renderer, const Engine& engine) {
+void DrawTo(GameWindow& window, Renderer& renderer, const Engine& engine, const PoseInterpolation* poses = nullptr) {
     int w = 0;
     int h = 0;
     window.DrawableSize(w, h);
-    renderer.DrawFrame(LoadedScene(engine), w, h);
+    renderer.DrawFrame(LoadedScene(engine), w, h, poses);
 }
 
-// Feeds the engine what the devices said (unless `forward` is off); true when the window was asked
-// to close.
-bool PumpEvents(DeviceInputTranslator& translator, Engine& engine, bool wait, bool forward = true) {
+WindowCommands CollectEvents(DeviceInputTranslator& translator, bool wait) {
     WindowCommands commands;
     ReadDeviceEvents(translator, commands, wait);
-    if (!forward) {
-        return commands.quit;
-    }
+    return commands;
+}
+
+// The commands of the devices, between game frames: input queued for the next frame, Escape to
+// whatever is on top (the ad, the pause panel), the player going away to the pause panel.
+// True when the window was asked to close.
+bool Obey(const WindowCommands& commands, Engine& engine, GameWindow& window, bool playerDriven) {
     for (const InputEvent& e : commands.input) {
         engine.input().Push(e);
     }
-    if (commands.backToMenu && !(engine.HasScene() && engine.scene().name() == MenuScene)) {
-        engine.RequestLoad(MenuScene);
+    if (commands.back) {
+        BackKey::Press();
+    }
+    if (commands.wentAway && playerDriven) {
+        PauseRequest::Ask();
+    }
+    if (commands.toggleFullscreen) {
+        SetFullscreen(window, !window.fullscreen());
     }
     return commands.quit;
 }
@@ -57,7 +108,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     long long frames = 0;
     while (engine.time().time < options.screenshotAt - 1e-9 && !session.Finished()) {
         engine.Step();
-        if (++frames % 60 == 0 && PumpEvents(translator, engine, false, false)) {
+        if (++frames % 60 == 0 && CollectEvents(translator, false).quit) {
             std::fprintf(stderr, "homestead: the window was closed before the screenshot\n");
             return 2;
         }
@@ -65,7 +116,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     // Two draws: the first frame after the window is mapped may not have reached the screen yet.
     DrawTo(window, renderer, engine);
     window.Swap();
-    PumpEvents(translator, engine, false, false);
+    CollectEvents(translator, false);
     DrawTo(window, renderer, engine);
     const PixelImage picture = window.ReadBackBuffer();
     window.Swap();
@@ -77,52 +128,111 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     return 0;
 }
 
+// HOMESTEAD_FRAME_STATS=1: one line on stderr at the end, for measuring the pacing.
+struct FrameStats {
+    bool wanted = false;
+    long long drawn = 0;
+    long long gameFrames = 0;
+    Clock::time_point start = Clock::now();
+
+    void Report() const {
+        if (!wanted) {
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::fprintf(stderr, "homestead: drew %lld frames in %.2f s (%.1f per second); %lld game frames\n", drawn,
+                     seconds, seconds > 0.0 ? static_cast<double>(drawn) / seconds : 0.0, gameFrames);
+    }
+};
+
 int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOptions& options,
          DeviceInputTranslator& translator) {
     RunSession session(engine, options, std::cout);
-    const WallClock clock;
-    double last = clock.Seconds();
-    bool wasPaused = false;
-    while (true) {
-        const bool paused = translator.paused();
-        if (PumpEvents(translator, engine, paused)) {
+    std::optional<InputRecorder> recorder;
+    if (!options.recordPath.empty()) {
+        recorder.emplace(engine, options.recordPath);
+    }
+    engine.pauseAllowed = true;
+    WindowControl::SetFullscreenHandler([&window](bool on) { SetFullscreen(window, on); });
+    FixedFrameClock frames(engine.fixedFrameTime);
+    FramePacer pacer(window.RefreshRate(), window.vsync());
+    FrameStats stats;
+    if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
+        stats.wanted = true;
+    }
+    PoseInterpolation poses;
+    long long posesOfScene = -1;
+    Clock::time_point last = Clock::now();
+    bool away = false;
+    bool finished = false;
+    // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
+    // that is minimised, hidden or not in focus.
+    const bool playerDriven = !options.autoplay && options.inputEvents.empty();
+    while (!finished) {
+        const bool stopped = playerDriven && translator.paused();
+        if (Obey(CollectEvents(translator, stopped), engine, window, playerDriven)) {
             break;
         }
-        if (translator.paused()) {
+        if (playerDriven && translator.paused()) {
             // Frozen where it was; keep the picture up unless nobody can see it.
-            if (!wasPaused) {
+            if (!away) {
                 Audio::Pause();  // the sound holds still with the game
             }
-            wasPaused = true;
+            away = true;
             DrawTo(window, renderer, engine);
             window.Swap();
             continue;
         }
-        const double now = clock.Seconds();
-        if (wasPaused) {
-            last = now;  // the time away is not game time
-            wasPaused = false;
+        const Clock::time_point now = Clock::now();
+        if (away) {
             Audio::Resume();
         }
-        const double dt = now - last;
-        last = now;
-        engine.Frame(dt, dt);
-        if (session.Finished()) {
-            break;
+        if (away || engine.paused()) {
+            frames.Reset();  // the time away is not game time
+            away = false;
         }
-        DrawTo(window, renderer, engine);
-        window.Swap();
-        if (!window.vsync()) {
-            const double spent = clock.Seconds() - now;
-            if (spent < ShortestFrame) {
-                WallClock::Sleep(ShortestFrame - spent);
+        // A paused engine still runs a frame per picture: the pause panel takes its clicks there.
+        const int due = engine.paused() ? 1 : frames.Advance(std::chrono::duration<double>(now - last).count());
+        last = now;
+        for (int i = 0; i < due && !finished; ++i) {
+            engine.Step();
+            ++stats.gameFrames;
+            finished = session.Finished();
+            if (engine.SceneLoadCount() != posesOfScene) {
+                poses.Clear();
+                posesOfScene = engine.SceneLoadCount();
+            }
+            if (engine.HasScene() && !engine.paused()) {
+                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime);
             }
         }
+        if (finished) {
+            break;
+        }
+        poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
+                                                         engine.time().fixedDelta));
+        DrawTo(window, renderer, engine, &poses);
+        window.Swap();
+        ++stats.drawn;
+        pacer.FrameDone();
     }
-    if (session.ExitStatus() != 0) {
+    stats.Report();
+    WindowControl::SetFullscreenHandler(nullptr);
+    engine.pauseAllowed = false;
+    engine.SetPaused(false);
+    RememberGeometry(window);
+    int status = session.ExitStatus();
+    if (status != 0) {
         std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
     }
-    return session.ExitStatus();
+    if (recorder) {
+        std::string error;
+        if (!recorder->Save(error)) {
+            std::fprintf(stderr, "homestead: %s\n", error.c_str());
+            status = 2;
+        }
+    }
+    return status;
 }
 }  // namespace
 
@@ -131,6 +241,9 @@ int RunInWindow(Engine& engine, const RunOptions& options) {
     WindowSettings settings;
     const bool screenshot = !options.screenshotPath.empty();
     settings.vsync = !screenshot;
+    if (!screenshot) {
+        RestoreGeometry(settings);  // a picture is always of the default window
+    }
     auto window = GameWindow::Open(settings, error);
     if (!window) {
         std::fprintf(stderr, "homestead: %s (try --headless)\n", error.c_str());

@@ -24,6 +24,7 @@ void DeviceInputTranslator::Translate(const SDL_Event& event, WindowCommands& ou
         case SDL_APP_DIDENTERBACKGROUND:
             if (!background) {
                 background = true;
+                out.wentAway = true;
                 ReleaseEverything(out);
             }
             break;
@@ -91,6 +92,7 @@ void DeviceInputTranslator::OnWindowEvent(const SDL_WindowEvent& e, WindowComman
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimized = true;
+            out.wentAway = true;
             ReleaseEverything(out);
             break;
         case SDL_WINDOWEVENT_RESTORED:
@@ -99,6 +101,7 @@ void DeviceInputTranslator::OnWindowEvent(const SDL_WindowEvent& e, WindowComman
             break;
         case SDL_WINDOWEVENT_HIDDEN:
             hidden = true;
+            out.wentAway = true;
             ReleaseEverything(out);
             break;
         case SDL_WINDOWEVENT_SHOWN:
@@ -106,6 +109,7 @@ void DeviceInputTranslator::OnWindowEvent(const SDL_WindowEvent& e, WindowComman
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused = false;
+            out.wentAway = true;
             ReleaseEverything(out);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -120,6 +124,20 @@ void DeviceInputTranslator::OnWindowEvent(const SDL_WindowEvent& e, WindowComman
 }
 
 void DeviceInputTranslator::OnKey(const SDL_KeyboardEvent& e, WindowCommands& out) {
+    if (e.type == SDL_KEYDOWN && e.repeat == 0) {
+        const bool altEnter = (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER) && (e.keysym.mod & KMOD_ALT) != 0;
+        if (e.keysym.sym == SDLK_F11 || altEnter) {
+            out.toggleFullscreen = true;
+            return;
+        }
+        if (e.keysym.sym == SDLK_AC_BACK) {
+            out.back = true;
+            return;
+        }
+    }
+    if ((e.keysym.mod & KMOD_ALT) != 0 && (e.keysym.sym == SDLK_RETURN || e.keysym.sym == SDLK_KP_ENTER)) {
+        return;  // the release of Alt+Enter: its press never reached the game
+    }
     const KeyCode key = KeyCodeFromSdl(e.keysym.sym);
     if (key == KeyCode::None) {
         return;
@@ -129,7 +147,7 @@ void DeviceInputTranslator::OnKey(const SDL_KeyboardEvent& e, WindowCommands& ou
             return;  // the engine sees a held key as held, not as new presses
         }
         if (key == KeyCode::Escape) {
-            out.backToMenu = true;
+            out.back = true;
             return;
         }
         if (std::find(heldKeys.begin(), heldKeys.end(), key) == heldKeys.end()) {

@@ -11,7 +11,9 @@
 struct WindowCommands {
     std::vector<InputEvent> input;  // for engine.input(), in order
     bool quit = false;
-    bool backToMenu = false;
+    bool back = false;              // Escape or the Back key: for BackKey::Press, never game input
+    bool toggleFullscreen = false;  // F11, Alt+Enter
+    bool wentAway = false;          // focus lost, minimised, hidden or sent to the background
 };
 
 // Turns SDL events into the engine's input and the window's own commands. Pure: it keeps its own

@@ -3,14 +3,38 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "render/WindowIcon.h"
+
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+// Inside the usable area of one display, with the title bar's room above it.
+bool FitsADisplay(const WindowGeometry& g) {
+    if (g.width < 180 || g.height < 320) {
+        return false;
+    }
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && g.x >= usable.x && g.y >= usable.y &&
+            g.x + g.width <= usable.x + usable.w && g.y + g.height <= usable.y + usable.h) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string& error) {
     // Mouse presses must not come back as touches: the input translator treats them as one pointer.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Mesa's software rasteriser starts a thread per CPU and wakes them all for every picture; for
+    // a 540 x 960 window four draw as fast and cost a third of the CPU (docs/PERFORMANCE.md).
+    // Read when the context is made; a driver on a GPU ignores it, and the player's own value stays.
+    setenv("LP_NUM_THREADS", "4", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -26,6 +50,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         width = height * 9 / 16;
     }
 
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (settings.placed && FitsADisplay({settings.x, settings.y, settings.width, settings.height})) {
+        x = settings.x;
+        y = settings.y;
+        width = settings.width;
+        height = settings.height;
+    }
+
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -34,7 +67,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     // Smoothing, where affordable, is the renderer's own offscreen target: the window's
     // framebuffer stays single-sampled so a screenshot reads it directly.
-    w->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+    w->window = SDL_CreateWindow(settings.title.c_str(), x, y, width,
                                  height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window != nullptr) {
         w->context = SDL_GL_CreateContext(w->window);
@@ -44,6 +77,17 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window, 180, 320);
+    const PixelImage icon = DrawWindowIcon(64);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                                   icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(w->window, surface);
+        SDL_FreeSurface(surface);
+    }
+    w->windowedWidth = width;
+    w->windowedHeight = height;
+    if (settings.fullscreen) {
+        w->SetFullscreen(true);
+    }
     if (settings.vsync) {
         w->syncedSwap = SDL_GL_SetSwapInterval(1) == 0;
     } else {
@@ -114,3 +158,47 @@ std::string GameWindow::RendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name != nullptr ? name : "unknown";
 }
+
+WindowGeometry GameWindow::Geometry() const {
+    WindowGeometry g;
+    SDL_GetWindowPosition(window, &g.x, &g.y);
+    if (fullscreen()) {
+        g.width = windowedWidth;
+        g.height = windowedHeight;
+        g.x = windowedX;
+        g.y = windowedY;
+        return g;
+    }
+    SDL_GetWindowSize(window, &g.width, &g.height);
+    return g;
+}
+
+int GameWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (SDL_GetCurrentDisplayMode(display >= 0 ? display : 0, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+bool GameWindow::SetFullscreen(bool on) {
+    if (on == fullscreen()) {
+        return true;
+    }
+    if (on) {
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+        SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    }
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return false;
+    }
+    if (!on && windowedWidth > 0 && windowedHeight > 0) {
+        // Without a window manager (Xvfb, some kiosks) nobody hands the old size back.
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(window, windowedX, windowedY);
+    }
+    return true;
+}
+
+bool GameWindow::fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }

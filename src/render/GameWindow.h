@@ -12,6 +12,20 @@ struct WindowSettings {
     int width = 540;   // window coordinates; shrunk to fit a smaller display, keeping 9:16
     int height = 960;
     bool vsync = true;
+    // Where the window was last time (window coordinates of the desktop); used only when the whole
+    // rectangle still fits inside a display's usable area, else the window is centred.
+    bool placed = false;
+    int x = 0;
+    int y = 0;
+    bool fullscreen = false;
+};
+
+// A window rectangle on the desktop.
+struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 // The SDL window and its OpenGL 3.3 core context (through libepoxy), portrait, resizable and
@@ -29,6 +43,13 @@ public:
     // In pixels, what OpenGL draws into (larger than the window size on a high-DPI screen).
     void DrawableSize(int& width, int& height) const;
     void Swap();
+    // The window's place and size while not fullscreen (what to restore next time).
+    WindowGeometry Geometry() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when SDL cannot tell.
+    int RefreshRate() const;
+    // Full screen on or off (a desktop-sized borderless window; the picture stays letterboxed).
+    bool SetFullscreen(bool on);
+    bool fullscreen() const;
     // Whether swapping waits for the display (then the loop needs no pacing of its own).
     bool vsync() const { return syncedSwap; }
     // The back buffer as drawn so far (call before Swap), top row first, opaque.
@@ -47,4 +68,8 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool syncedSwap = false;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
+    int windowedX = 0;
+    int windowedY = 0;
 };

@@ -1,5 +1,7 @@
 #include "render/Renderer.h"
 
+#include "render/PoseInterpolation.h"
+
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -40,7 +42,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, int samples) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame(const Scene* scene, int drawableWidth, int drawableHeight) {
+void Renderer::DrawFrame(const Scene* scene, int drawableWidth, int drawableHeight, const PoseInterpolation* poses) {
     const Letterbox box = Letterbox::Fit(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
     const Letterbox::Viewport vp = box.GlViewport();
 
@@ -60,8 +62,15 @@ void Renderer::DrawFrame(const Scene* scene, int drawableWidth, int drawableHeig
     stats = {};
     if (scene != nullptr) {
         if (const Camera* camera = MainCameraOf(*scene)) {
-            const CameraView view = CameraView::FromCamera(*camera);
-            worldList.Gather(*scene, view);
+            CameraView view = CameraView::FromCamera(*camera);
+            if (poses != nullptr) {
+                Vector3 at;
+                Quaternion facing;
+                poses->WorldPose(camera->transform(), at, facing);
+                view = CameraView::Make(at, facing, camera->fieldOfView, camera->nearClipPlane, camera->farClipPlane,
+                                        static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
+            }
+            worldList.Gather(*scene, view, poses);
             world->Draw(worldList, view);
             stats.meshInstances = worldList.InstanceCount();
             stats.particles = static_cast<int>(worldList.particles.size());

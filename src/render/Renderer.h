@@ -26,8 +26,9 @@ public:
     static std::unique_ptr<Renderer> Create(std::string& error, int samples = 0);
     ~Renderer();
 
-    // `scene` may be null (nothing loaded): only the background is drawn.
-    void DrawFrame(const Scene* scene, int drawableWidth, int drawableHeight);
+    // `scene` may be null (nothing loaded): only the background is drawn. With `poses` the world
+    // (camera included) is drawn as it is at their draw time, between two game states.
+    void DrawFrame(const Scene* scene, int drawableWidth, int drawableHeight, const PoseInterpolation* poses = nullptr);
 
     struct Stats {
         int meshInstances = 0;

@@ -6,6 +6,7 @@
 #include "platform/shape/MeshShape.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/ParticleSystem.h"
+#include "render/PoseInterpolation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +48,14 @@ MeshBatch& WorldDrawList::BatchFor(int meshKey, bool mirrored) {
 namespace {
 Vector3 Column(const Matrix4& m, int c) { return {m.At(0, c), m.At(1, c), m.At(2, c)}; }
 
-Matrix4 LocalMatrix(const Transform& t) {
-    const Quaternion q = t.localRotation();
+Matrix4 LocalMatrix(const Transform& t, const PoseInterpolation* poses) {
+    Quaternion q = t.localRotation();
+    Vector3 p = t.localPosition();
+    if (poses != nullptr) {
+        poses->Blend(t, p, q);
+    }
     const Vector3 s = t.localScale();
-    return Matrix4::FromAxes(q * Vector3::right() * s.x, q * Vector3::up() * s.y, q * Vector3::forward() * s.z,
-                             t.localPosition());
+    return Matrix4::FromAxes(q * Vector3::right() * s.x, q * Vector3::up() * s.y, q * Vector3::forward() * s.z, p);
 }
 
 int MeshKeyFor(MeshShape::Kind kind) {
@@ -95,12 +99,13 @@ bool FillInstance(const Matrix4& model, const Color& color, MeshInstance& out) {
 struct Gatherer {
     WorldDrawList& out;
     const CameraView& camera;
+    const PoseInterpolation* poses;
 
     void Visit(const GameObject& g, const Matrix4& parent) {
         if (!g.activeInHierarchy()) {
             return;
         }
-        const Matrix4 world = parent * LocalMatrix(g.transform());
+        const Matrix4 world = parent * LocalMatrix(g.transform(), poses);
         for (const auto& owned : g.components()) {
             const Component* c = owned.get();
             if (!c->isActiveAndEnabled()) {
@@ -204,9 +209,9 @@ struct Gatherer {
 };
 }  // namespace
 
-void WorldDrawList::Gather(const Scene& scene, const CameraView& camera) {
+void WorldDrawList::Gather(const Scene& scene, const CameraView& camera, const PoseInterpolation* poses) {
     Clear();
-    Gatherer gatherer{*this, camera};
+    Gatherer gatherer{*this, camera, poses};
     for (const GameObject* root : scene.RootObjects()) {
         gatherer.Visit(*root, Matrix4::Identity());
     }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class PoseInterpolation;
 class Scene;
 
 // The meshes the world's MeshShapes are drawn with. Capsules come in proportion classes (see
@@ -73,5 +74,6 @@ struct WorldDrawList {
     int InstanceCount() const;
     MeshBatch& BatchFor(int meshKey, bool mirrored = false);
 
-    void Gather(const Scene& scene, const CameraView& camera);
+    // With `poses`, objects are drawn where they are at its draw time (PoseInterpolation.h).
+    void Gather(const Scene& scene, const CameraView& camera, const PoseInterpolation* poses = nullptr);
 };

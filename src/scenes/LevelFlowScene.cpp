@@ -1,6 +1,7 @@
 #include "scenes/LevelFlowScene.h"
 
 #include "scenes/AdsScene.h"
+#include "scenes/PausePanel.h"
 
 #include "ads/AdConsent.h"
 #include "core/events/EventAggregatorCleaner.h"
@@ -320,6 +321,7 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
         const Ref<AdConsent> consent = AddAdsToScene(scene).consent;
         gameManager.holdStart = [consent] { return consent && !AdConsent::Answered(); };
     }
+    AddPausePanel(scene, root);
     return flow;
 }
 

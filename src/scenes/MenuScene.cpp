@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "scenes/AdsScene.h"
+#include "scenes/SettingsPanelScene.h"
+#include "settings/SettingsPanel.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
 
@@ -36,6 +38,14 @@ void BuildMenuScene(Scene& scene) {
                   [menu] { menu->LoadSheepShave(); });
     AddFlowButton(scene, panel.transform(), "DropIt", "Drop It", centre, {0.0f, -220.0f}, size,
                   [menu] { menu->LoadDropit(); });
+
+    const Ref<SettingsPanel> settings = AddSettingsPanel(scene);
+    AddFlowButton(scene, panel.transform(), "SettingsButton", "Settings", centre, {0.0f, -460.0f}, size,
+                  [settings] {
+                      if (settings) {
+                          settings->Open();
+                      }
+                  });
 
     // At first start the consent question comes before anything else can be pressed.
     AddConsentQuestion(scene);

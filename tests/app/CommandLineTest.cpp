@@ -67,6 +67,7 @@ TEST_F(CommandLineTest, BadUsageExitsTwoWithOneLineAndLeavesTheSaveAlone) {
         {{"--input", bad}, bad + ": input script line 3: unknown verb 'jump'"},
         {{"--input", folder.Path("save")}, "it is a folder"},
         {{"prefs", "show"}, "does not go with the prefs command"},
+        {{"--record", folder.Path("rec.txt")}, "--record writes down a window session; it does not go with --headless"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--prefs", prefsPath};
@@ -97,6 +98,13 @@ TEST_F(CommandLineTest, AnUnusableStoreOrLogIsRefusedBeforeTheSaveIsOpened) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("dangling.json")));
     ExpectOneLineNaming(Run(with({"--prefs", prefsPath, "--log", folder.Path("tap.txt"), "--input", folder.Path("tap.txt")})),
                         "--log names the input script", "log over the script");
+#ifdef HOMESTEAD_HAVE_WINDOW
+    // Checked before any window opens.
+    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", prefsPath}), "--record names the preferences store itself",
+                        "recording over the save");
+    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", folder.Path("save")}), "cannot write the recorded input to",
+                        "recording into a folder");
+#endif
     ExpectSaveUntouched("after the refusals");
     EXPECT_EQ(ReadWholeFile(folder.Path("tap.txt")).substr(0, 4), "0.5 ");
 }

@@ -169,7 +169,7 @@ TEST(DeviceInputTest, APressInTheBarsIsNotAPressButAReleaseThereEndsTheDrag) {
     EXPECT_EQ(lastMove.x, 1080.0f);  // held on the right edge
 }
 
-TEST(DeviceInputTest, KeysReachTheGameAndEscapeGoesToTheMenu) {
+TEST(DeviceInputTest, KeysReachTheGameAndEscapeIsTheBackAction) {
     Feed feed;
     for (const SDL_Keycode k : {SDLK_a, SDLK_s, SDLK_d, SDLK_w, SDLK_k}) {
         feed(Key(SDL_KEYDOWN, k));
@@ -183,12 +183,40 @@ TEST(DeviceInputTest, KeysReachTheGameAndEscapeGoesToTheMenu) {
         EXPECT_EQ(feed.commands.input[2 * i].key, expected[i]);
         EXPECT_EQ(feed.commands.input[2 * i + 1].kind, InputEvent::Kind::KeyUp);
     }
-    EXPECT_FALSE(feed.commands.backToMenu);
+    EXPECT_FALSE(feed.commands.back);
     feed(Key(SDL_KEYDOWN, SDLK_ESCAPE));
-    EXPECT_TRUE(feed.commands.backToMenu);
+    EXPECT_TRUE(feed.commands.back);
     EXPECT_EQ(feed.commands.input.size(), 10u);
     feed(Key(SDL_KEYUP, SDLK_F13));  // a key the game has no name for
     EXPECT_EQ(feed.commands.input.size(), 10u);
+}
+
+// The window's own keys never reach the game: Back is the back action like Escape, F11 and
+// Alt+Enter (press and release) toggle fullscreen once; a plain Return still reaches the game.
+TEST(DeviceInputTest, BackF11AndAltEnterAreTheWindowsOwn) {
+    Feed feed;
+    feed(Key(SDL_KEYDOWN, SDLK_AC_BACK));
+    EXPECT_TRUE(feed.commands.back);
+    feed(Key(SDL_KEYDOWN, SDLK_F11));
+    feed(Key(SDL_KEYUP, SDLK_F11));
+    EXPECT_TRUE(feed.commands.toggleFullscreen);
+    EXPECT_TRUE(feed.commands.input.empty());
+
+    Feed alt;
+    SDL_Event down = Key(SDL_KEYDOWN, SDLK_RETURN);
+    down.key.keysym.mod = KMOD_LALT;
+    SDL_Event up = Key(SDL_KEYUP, SDLK_RETURN);
+    up.key.keysym.mod = KMOD_LALT;
+    alt(down);
+    alt(up);
+    EXPECT_TRUE(alt.commands.toggleFullscreen);
+    EXPECT_TRUE(alt.commands.input.empty()) << "neither the press nor the release of Alt+Enter is the game's";
+
+    Feed plain;
+    plain(Key(SDL_KEYDOWN, SDLK_RETURN));
+    plain(Key(SDL_KEYUP, SDLK_RETURN));
+    EXPECT_FALSE(plain.commands.toggleFullscreen);
+    EXPECT_EQ(plain.commands.input.size(), 2u);
 }
 
 TEST(DeviceInputTest, LosingTheWindowPausesAndReleasesWhatWasHeld) {
@@ -215,6 +243,7 @@ TEST(DeviceInputTest, LosingTheWindowPausesAndReleasesWhatWasHeld) {
             feed(e);
         }
         EXPECT_TRUE(feed.translator.paused());
+        EXPECT_TRUE(feed.commands.wentAway) << "the level's pause panel is asked for";
         EXPECT_FALSE(feed.translator.pointerHeld());
         EXPECT_EQ(feed.Count(InputEvent::Kind::PointerUp), 1);
         EXPECT_EQ(feed.Count(InputEvent::Kind::KeyUp), 1);

@@ -3,12 +3,15 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/loop/BackKey.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 
@@ -79,11 +82,6 @@ AdPanel& AdPanel::Open(Scene& scene, const std::shared_ptr<InterstitialAd>& show
     return *made;
 }
 
-// The game's music and effects hold still while the advertisement is up.
-void AdPanel::OnEnable() { Audio::Pause(); }
-
-void AdPanel::OnDisable() { Audio::Resume(); }
-
 void AdPanel::Update() {
     if (closed || !closeButton || closeButton->activeSelf()) {
         return;
@@ -99,6 +97,37 @@ void AdPanel::Update() {
         countdown->text.clear();
     }
     closeButton->SetActive(true);
+}
+
+void AdPanel::OnEnable() {
+    // The game's music and effects hold still while the advertisement is up.
+    Audio::Pause();
+    const Ref<AdPanel> self = *this;
+    backHandler = BackKey::Add([self] {
+        if (!self || self->closed || !self->closeButtonShown()) {
+            return true;  // the ad is up: Escape must not slip past it to the game
+        }
+        const RectTransform* rect = self->closeButton->GetComponent<RectTransform>();
+        InputState* input = InputDetail::Current();
+        if (rect == nullptr || input == nullptr) {
+            return true;
+        }
+        // Through the input, not a direct Close(): the next frames see a tap on the button, so a
+        // recorded session replays the same close.
+        const Vector2 centre = rect->GetCanvasRect().center();
+        if (input->pointerHeld) {
+            input->PointerUp();
+        }
+        input->PointerDown(centre.x, centre.y);
+        input->PointerUp();
+        return true;
+    });
+}
+
+void AdPanel::OnDisable() {
+    Audio::Resume();
+    BackKey::Remove(backHandler);
+    backHandler = 0;
 }
 
 void AdPanel::Close() {

@@ -24,6 +24,9 @@ public:
     // Builds the panel in `scene` for `ad`, its countdown starting now.
     static AdPanel& Open(Scene& scene, const std::shared_ptr<InterstitialAd>& ad, float closeDelaySeconds);
 
+    // While up it pauses the game's sound and holds the back key (Escape): nothing until the close
+    // button shows, then a tap on it, as a player's, so the close is reported and the count starts
+    // again.
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -39,4 +42,5 @@ private:
     bool closed = false;
     Ref<GameObject> closeButton;
     Ref<Text> countdown;
+    int backHandler = 0;
 };

@@ -76,6 +76,9 @@ void InputState::BeginFrame() {
                 }
                 break;
         }
+        if (onTaken) {
+            onTaken(e);
+        }
         queue.pop_front();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 
 // One raw input event from a device, a script or a bot. Positions are screen pixels of the
 // 1080 x 1920 logical screen, origin bottom-left, y up.
@@ -46,6 +47,10 @@ public:
     // only while the pointer is the game's, so a tap on a button or an overlay does not move what
     // follows the finger (the shearing machine) onto the button. Set by the UI each frame.
     Vector3 gamePointerPosition{};
+
+    // Told of every event as BeginFrame takes it from the queue, in order (the window's recorder
+    // writes these down: what the frame really received, split over frames as it was).
+    std::function<void(const InputEvent&)> onTaken;
 
 private:
     std::deque<InputEvent> queue;

@@ -123,6 +123,7 @@ bool Engine::LoadSceneNow(int buildIndex) {
 
 void Engine::DoLoad(int buildIndex) {
     Install();
+    pausedNow = false;
     pendingLoad.reset();
     activeScene.reset();
     scheduler->Compact();
@@ -162,8 +163,25 @@ void Engine::RemoveFrameEndHook(int id) {
                    endHooks.end());
 }
 
+void Engine::SetPaused(bool paused) { pausedNow = paused && pauseAllowed; }
+
+void Engine::PausedFrame() {
+    inputState.BeginFrame();
+    if (!activeScene) {
+        return;
+    }
+    activeScene->ui().ProcessPointer(inputState);
+    if (pendingLoad) {
+        DoLoad(*pendingLoad);
+    }
+}
+
 void Engine::Frame(double dt, double realDt) {
     Install();
+    if (pausedNow) {
+        PausedFrame();
+        return;
+    }
     if (dt > maxFrameTime) {
         dt = maxFrameTime;
     }

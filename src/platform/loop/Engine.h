@@ -53,6 +53,16 @@ public:
     // Runs whole frames until `seconds` of game time have passed.
     void RunFor(double seconds);
 
+    // While paused (a pause panel is up) game time stands still: a frame then only builds the
+    // input edges, lets the UI take clicks (the panel's canvas blocks everything under it) and
+    // carries out a requested scene load, which ends the pause. Routines, physics, frame updates,
+    // tweens, frame hooks and the clocks, real time included, do not move. Only a host that shows
+    // a pause panel (the window) sets `pauseAllowed`; elsewhere SetPaused(true) does nothing, so
+    // a headless replay of a window session plays straight through its pauses.
+    void SetPaused(bool paused);
+    bool paused() const { return pausedNow; }
+    bool pauseAllowed = false;
+
     // Called at the start of every frame, before input edges are built (scripts and bots feed
     // input here).
     int AddFrameStartHook(std::function<void()> hook);
@@ -76,6 +86,7 @@ public:
 private:
     void Install();
     void DoLoad(int buildIndex);
+    void PausedFrame();
 
     struct SceneEntry {
         std::string name;
@@ -89,6 +100,7 @@ private:
     std::unique_ptr<RoutineScheduler> scheduler;
     double accumulator = 0.0;
     long long sceneLoads = 0;
+    bool pausedNow = false;
     struct Hook {
         int id;
         std::function<void()> fn;
