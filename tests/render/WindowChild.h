@@ -26,8 +26,10 @@ inline WindowChild SpawnHomestead(const PrefsTestFolder& scratch, const std::str
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    // No sound card: SDL's own audio drivers would start a D-Bus session by forking, and a fork
+    // beside the game's other threads can leave the sanitizers' locks held in the child.
     std::vector<std::string> envText = {"DISPLAY=" + display, "XDG_DATA_HOME=" + scratch.Path(".xdg"),
-                                        "HOME=" + scratch.Path(".home")};
+                                        "HOME=" + scratch.Path(".home"), "SDL_AUDIODRIVER=dummy"};
     for (const char* keep : {"PATH", "UBSAN_OPTIONS", "LIBGL_ALWAYS_SOFTWARE"}) {
         if (const char* value = std::getenv(keep)) {
             envText.push_back(std::string(keep) + "=" + value);

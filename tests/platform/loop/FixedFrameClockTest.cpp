@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TableCase.h"
+
 #include <string>
 #include <vector>
 
 namespace {
-struct Feed {
-    std::string name;
+struct Feed : TableCase {
     std::vector<double> wallSeconds;  // one Advance per entry
     std::vector<int> framesDue;
 };
@@ -26,12 +27,12 @@ TEST_P(FixedFrameClockFeeds, GiveWholeFramesOfASixtiethAndCarryTheRest) {
 // The same game frames whatever the display: 60 Hz, 144 Hz, no vsync at ~215 Hz, 30 Hz.
 INSTANTIATE_TEST_SUITE_P(
     Displays, FixedFrameClockFeeds,
-    ::testing::Values(Feed{"at_60_hz", {1 / 60.0, 1 / 60.0, 1 / 60.0}, {1, 1, 1}},
-                      Feed{"at_144_hz", std::vector<double>(12, 1 / 144.0), {0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1}},
-                      Feed{"at_30_hz", {1 / 30.0, 1 / 30.0}, {2, 2}},
-                      Feed{"a_stall_owes_at_most_a_quarter_second", {3.0, 1 / 60.0}, {15, 1}},
-                      Feed{"a_clock_going_back_counts_as_nothing", {-1.0, 1 / 60.0}, {0, 1}}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::Values(Feed{{"at 60 hz"}, {1 / 60.0, 1 / 60.0, 1 / 60.0}, {1, 1, 1}},
+                      Feed{{"at 144 hz"}, std::vector<double>(12, 1 / 144.0), {0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 1}},
+                      Feed{{"at 30 hz"}, {1 / 30.0, 1 / 30.0}, {2, 2}},
+                      Feed{{"a stall owes at most a quarter second"}, {3.0, 1 / 60.0}, {15, 1}},
+                      Feed{{"a clock going back counts as nothing"}, {-1.0, 1 / 60.0}, {0, 1}}),
+    CaseNames());
 
 TEST(FixedFrameClock, OverASecondOfAnyRateItMakesSixtyFrames) {
     for (const int hz : {50, 60, 75, 144, 215, 1000}) {
