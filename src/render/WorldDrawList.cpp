@@ -6,6 +6,7 @@
 #include "platform/shape/MeshShape.h"
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/ParticleSystem.h"
+#include "render/Models.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,18 @@ Matrix4 LocalMatrix(const Transform& t) {
     const Vector3 s = t.localScale();
     return Matrix4::FromAxes(q * Vector3::right() * s.x, q * Vector3::up() * s.y, q * Vector3::forward() * s.z,
                              t.localPosition());
+}
+
+int MeshKeyFor(PartMesh mesh) {
+    switch (mesh) {
+        case PartMesh::Box: return MeshKey::Box;
+        case PartMesh::Sphere: return MeshKey::Sphere;
+        case PartMesh::Cylinder: return MeshKey::Cylinder;
+        case PartMesh::Plane: return MeshKey::Plane;
+        case PartMesh::Capsule: return MeshKey::CapsuleBase;
+        case PartMesh::Cone: return MeshKey::Cone;
+    }
+    return MeshKey::Box;
 }
 
 int MeshKeyFor(MeshShape::Kind kind) {
@@ -125,9 +138,22 @@ struct Gatherer {
         if (shape.color.a <= 0.0f) {
             return;
         }
-        Matrix4 model = world * Matrix4::Translation(shape.center) * Matrix4::Scaling(shape.size);
-        int key = MeshKeyFor(shape.kind);
-        if (shape.kind == MeshShape::Kind::Capsule) {
+        const Matrix4 box = world * Matrix4::Translation(shape.center) * Matrix4::Scaling(shape.size);
+        const Model* model = shape.model.empty() ? nullptr : FindModel(shape.model);
+        if (model == nullptr) {
+            AddMesh(MeshKeyFor(shape.kind), box, shape.color);
+            return;
+        }
+        for (const ModelPart& part : model->parts) {
+            const Color& c = part.color;
+            AddMesh(MeshKeyFor(part.mesh), box * part.local,
+                    part.shapeColour ? Color{shape.color.r * c.r, shape.color.g * c.g, shape.color.b * c.b, shape.color.a}
+                                     : Color{c.r, c.g, c.b, c.a * shape.color.a});
+        }
+    }
+
+    void AddMesh(int key, Matrix4 model, const Color& color) {
+        if (key == MeshKey::CapsuleBase) {
             const float across = std::max(Column(model, 0).Magnitude(), Column(model, 2).Magnitude());
             const float along = Column(model, 1).Magnitude();
             const float ratio = across > 1e-6f ? along / across : 1.0f;
@@ -139,7 +165,7 @@ struct Gatherer {
                 model.At(row, 1) /= meshHeight;
             }
         }
-        if (shape.kind != MeshShape::Kind::Box && shape.kind != MeshShape::Kind::Plane) {
+        if (key != MeshKey::Box && key != MeshKey::Plane) {
             const float extent = std::max({Column(model, 0).Magnitude(), Column(model, 1).Magnitude(),
                                            Column(model, 2).Magnitude()});
             const float depth = Vector3::Dot(Column(model, 3) - camera.position, camera.forward);
@@ -147,16 +173,16 @@ struct Gatherer {
                 key += MeshKey::LowDetail;
             }
         }
-        if (shape.color.a < 0.999f) {
+        if (color.a < 0.999f) {
             TransparentInstance t;
             t.meshKey = key;
             t.depth = Vector3::Dot(Column(model, 3) - camera.position, camera.forward);
-            t.mirrored = FillInstance(model, shape.color, t.instance);
+            t.mirrored = FillInstance(model, color, t.instance);
             out.transparent.push_back(t);
             return;
         }
         MeshInstance instance;
-        const bool mirrored = FillInstance(model, shape.color, instance);
+        const bool mirrored = FillInstance(model, color, instance);
         out.BatchFor(key, mirrored).instances.push_back(instance);
     }
 

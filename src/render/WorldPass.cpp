@@ -2,8 +2,12 @@
 
 #include "render/PrimitiveMesh.h"
 #include "render/Shaders.h"
+#include "render/SunLight.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
@@ -15,6 +19,7 @@ MeshData MeshDataFor(int key) {
         case MeshKey::Sphere: return coarse ? MakeSphere(10, 6) : MakeSphere();
         case MeshKey::Cylinder: return coarse ? MakeCylinder(12) : MakeCylinder();
         case MeshKey::Plane: return MakePlane();
+        case MeshKey::Cone: return coarse ? MakeCone(8) : MakeCone();
         default:
             return coarse ? MakeCapsule(MeshKey::CapsuleHeightOverDiameter(key), 12, 4)
                           : MakeCapsule(MeshKey::CapsuleHeightOverDiameter(key));
@@ -28,18 +33,28 @@ void FloatAttribute(GLuint index, GLint components, GLsizei stride, size_t offse
 
 GLint Uniform(const GlProgram& program, const char* name) { return glGetUniformLocation(program.get(), name); }
 
-// Light from above, a little left and from the camera's side of the world.
-const Vector3 ToLight = Vector3{-0.35f, 0.85f, -0.45f}.Normalized();
+// Where the haze starts and where it is thickest, in world units from the camera.
+constexpr float HazeStart = 24.0f;
+constexpr float HazeFull = 62.0f;
 }  // namespace
 
 std::unique_ptr<WorldPass> WorldPass::Create(std::string& error) {
     std::unique_ptr<WorldPass> pass(new WorldPass());
-    pass->meshProgram = BuildProgram(Shaders::MeshVertex, Shaders::MeshFragment, error);
+    pass->meshProgram = BuildProgram(Shaders::MeshVertex, Shaders::MeshFragment.c_str(), error);
     pass->billboardProgram = BuildProgram(Shaders::BillboardVertex, Shaders::BillboardFragment, error);
     pass->lineProgram = BuildProgram(Shaders::LineVertex, Shaders::LineFragment, error);
     if (!pass->meshProgram || !pass->billboardProgram || !pass->lineProgram) {
         return nullptr;
     }
+    pass->sky = SkyPass::Create(error);
+    if (!pass->sky) {
+        return nullptr;
+    }
+    // A driver without depth textures still draws the world, only without shadows.
+    std::string shadowError;
+    pass->shadow = ShadowPass::Create(shadowError);
+    const char* shadows = std::getenv("HOMESTEAD_SHADOWS");
+    pass->shadowsOn = shadows == nullptr || std::strcmp(shadows, "0") != 0;
     pass->instanceBuffer = MakeBuffer();
 
     pass->billboardVao = MakeVertexArray();
@@ -95,10 +110,25 @@ WorldPass::GpuMesh& WorldPass::MeshFor(int key) {
     return *meshes.back();
 }
 
-void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera) const {
+void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera, const Matrix4& light) const {
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
-    glUniform3f(glGetUniformLocation(program, "uToLight"), ToLight.x, ToLight.y, ToLight.z);
+    const Vector3 toLight = SunLight::ToLight();
+    glUniform3f(glGetUniformLocation(program, "uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uLightViewProjection"), 1, GL_FALSE, light.data());
+    const bool on = shadows();
+    const float mapSize = static_cast<float>(on ? shadow->size() : ShadowPass::DefaultSize);
+    // One texel of the map in world units: the light's x row is scaled by 1 / half its width.
+    const Vector3 row{light.At(0, 0), light.At(0, 1), light.At(0, 2)};
+    const float texel = 2.0f / (std::max(row.Magnitude(), 1e-6f) * mapSize);
+    glUniform1f(glGetUniformLocation(program, "uNormalOffset"), 1.5f * texel);
+    glUniform1f(glGetUniformLocation(program, "uShadowTexel"), 1.0f / mapSize);
+    glUniform1f(glGetUniformLocation(program, "uShadowOn"), on ? 1.0f : 0.0f);
+    glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
+    glUniform2f(glGetUniformLocation(program, "uFog"), HazeStart, HazeFull);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, on ? shadow->depthTexture() : 0);
+    glActiveTexture(GL_TEXTURE0);
     glUniform3f(glGetUniformLocation(program, "uCameraPosition"), camera.position.x, camera.position.y,
                 camera.position.z);
 }
@@ -106,7 +136,7 @@ void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera) const 
 void WorldPass::DrawInstances(GpuMesh& mesh, size_t first, size_t count, bool mirrored) {
     // The projection keeps the world's left-handed axes, so a face turned to the camera is wound
     // clockwise on screen; a plane is seen from both sides.
-    if (mesh.key == MeshKey::Plane) {
+    if (mesh.key == MeshKey::Plane || castingShadows) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
@@ -171,9 +201,27 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameInstances.size() * sizeof(MeshInstance)),
                  frameInstances.data(), GL_STREAM_DRAW);
 
-    SetMeshUniforms(meshProgram.get(), camera);
+    const Matrix4 light = SunLight::ShadowMatrix(camera);
+    if (shadows()) {
+        // The ground only takes shadows: it has nothing under it to shade.
+        shadow->Begin(light);
+        castingShadows = true;
+        size_t first = 0;
+        for (const MeshBatch& batch : list.batches) {
+            if (!batch.instances.empty() && batch.meshKey != MeshKey::Plane) {
+                DrawInstances(MeshFor(batch.meshKey), first, batch.instances.size(), batch.mirrored);
+            }
+            first += batch.instances.size();
+        }
+        castingShadows = false;
+        shadow->End();
+    }
+
+    SetMeshUniforms(meshProgram.get(), camera, light);
+    const GLint ground = glGetUniformLocation(meshProgram.get(), "uGround");
     // Planes (the ground) last: what stands on them hides most of their pixels from the shader.
     for (const bool planes : {false, true}) {
+        glUniform1f(ground, planes ? 1.0f : 0.0f);
         size_t first = 0;
         for (const MeshBatch& batch : list.batches) {
             if (!batch.instances.empty() && (batch.meshKey == MeshKey::Plane) == planes) {
@@ -182,6 +230,8 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
             first += batch.instances.size();
         }
     }
+
+    sky->Draw(camera);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -199,6 +249,7 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
     glDepthMask(GL_FALSE);
     if (!list.transparent.empty()) {
         glUseProgram(meshProgram.get());
+        glUniform1f(ground, 0.0f);
         for (size_t i = 0; i < list.transparent.size(); ++i) {
             const TransparentInstance& t = list.transparent[i];
             DrawInstances(MeshFor(t.meshKey), firstTransparent + i, 1, t.mirrored);
