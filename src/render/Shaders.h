@@ -70,13 +70,12 @@ float Sunlit() {
     if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
-    // Four filtered taps around the point: sixteen depth comparisons blended into a soft edge.
-    float d = 1.2 * uShadowTexel;
-    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), p.z));
+    // Two filtered taps half a texel either side: each compares four texels and blends them, so
+    // the edge fades over about two texels. Software OpenGL pays per tap on every lit pixel.
+    float d = 0.5 * uShadowTexel;
+    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
     s += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(d, d), p.z));
-    return s * 0.25;
+    return s * 0.5;
 }
 
 // Broad, soft patches of lighter and darker grass (or soil) so the ground is not one flat colour.

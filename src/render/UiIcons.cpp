@@ -72,7 +72,7 @@ void PaintSound(const UiQuad& q, const Color& color, UiGeometry& out) {
     const float r = std::min(q.halfWidth, q.halfHeight);
     const float cx = q.halfWidth;
     const float cy = q.halfHeight;
-    out.AddShape(Square(q, cx - r * 0.66f, cy, r * 0.18f, r * 0.24f, 0.0f), UiShape::RoundedRect, color, r * 0.05f);
+    out.AddShape(Square(q, cx - r * 0.6f, cy, r * 0.16f, r * 0.22f, 0.0f), UiShape::RoundedRect, color, r * 0.05f);
     // The cone: a wedge of a disc opening to the right, its point in the box; then two waves, arcs
     // of rings. Each is a pair of radial cuts either side of the rightward middle.
     const auto wedge = [&](const UiQuad& disc, UiShape shape, float share, float thickness) {
@@ -85,9 +85,9 @@ void PaintSound(const UiQuad& q, const Color& color, UiGeometry& out) {
             out.AddShape(disc, shape, color, 0.0f, thickness, cut);
         }
     };
-    wedge(Square(q, cx - r * 0.72f, cy, r * 0.62f, r * 0.62f, 0.0f), UiShape::Ellipse, 0.11f, 0.0f);
-    for (const float size : {0.5f, 0.86f}) {
-        wedge(Square(q, cx - r * 0.2f, cy, r * size, r * size, 0.0f), UiShape::Ring, 0.1f, r * 0.1f);
+    wedge(Square(q, cx - r * 0.5f, cy, r * 0.45f, r * 0.45f, 0.0f), UiShape::Ellipse, 0.11f, 0.0f);
+    for (const float size : {0.45f, 0.8f}) {
+        wedge(Square(q, cx - r * 0.1f, cy, r * size, r * size, 0.0f), UiShape::Ring, 0.1f, r * 0.1f);
     }
 }
 

@@ -35,13 +35,13 @@ int WorldDrawList::InstanceCount() const {
     return static_cast<int>(n);
 }
 
-MeshBatch& WorldDrawList::BatchFor(int meshKey, bool mirrored) {
+MeshBatch& WorldDrawList::BatchFor(int meshKey, bool mirrored, bool castsShadow) {
     for (MeshBatch& b : batches) {
-        if (b.meshKey == meshKey && b.mirrored == mirrored) {
+        if (b.meshKey == meshKey && b.mirrored == mirrored && b.castsShadow == castsShadow) {
             return b;
         }
     }
-    batches.push_back({meshKey, mirrored, {}});
+    batches.push_back({meshKey, mirrored, {}, castsShadow});
     return batches.back();
 }
 
@@ -183,7 +183,11 @@ struct Gatherer {
         }
         MeshInstance instance;
         const bool mirrored = FillInstance(model, color, instance);
-        out.BatchFor(key, mirrored).instances.push_back(instance);
+        const float x = Column(model, 0).Magnitude();
+        const float y = Column(model, 1).Magnitude();
+        const float z = Column(model, 2).Magnitude();
+        const bool casts = std::max({x, y, z}) >= CasterMinSize && std::min({x, y, z}) >= CasterMinThickness;
+        out.BatchFor(key, mirrored, casts || key == MeshKey::Plane).instances.push_back(instance);
     }
 
     void AddParticles(const ParticleSystem& ps) {

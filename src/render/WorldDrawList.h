@@ -38,7 +38,16 @@ struct MeshBatch {
     int meshKey = 0;
     bool mirrored = false;
     std::vector<MeshInstance> instances;
+    // Copies too small or too thin to shade anything a player would see (an eye, a tuft of wool,
+    // the rings of end grain) are kept out of the sun's shadow map: software OpenGL pays for every
+    // copy it draws there again.
+    bool castsShadow = true;
 };
+
+// Whether a copy of this size casts a shadow: its largest extent at least CasterMinSize and its
+// smallest at least CasterMinThickness (world units).
+inline constexpr float CasterMinSize = 0.3f;
+inline constexpr float CasterMinThickness = 0.04f;
 
 // A see-through copy, drawn after everything solid, farthest first.
 struct TransparentInstance {
@@ -72,7 +81,7 @@ struct WorldDrawList {
 
     void Clear();
     int InstanceCount() const;
-    MeshBatch& BatchFor(int meshKey, bool mirrored = false);
+    MeshBatch& BatchFor(int meshKey, bool mirrored = false, bool castsShadow = true);
 
     void Gather(const Scene& scene, const CameraView& camera);
 };

@@ -208,8 +208,11 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
         castingShadows = true;
         size_t first = 0;
         for (const MeshBatch& batch : list.batches) {
-            if (!batch.instances.empty() && batch.meshKey != MeshKey::Plane) {
-                DrawInstances(MeshFor(batch.meshKey), first, batch.instances.size(), batch.mirrored);
+            if (!batch.instances.empty() && batch.castsShadow && batch.meshKey != MeshKey::Plane) {
+                // A shadow's outline needs no fine mesh: the coarse one saves the sun half the vertices.
+                const bool round = batch.meshKey != MeshKey::Box && batch.meshKey < MeshKey::LowDetail;
+                const int key = round ? batch.meshKey + MeshKey::LowDetail : batch.meshKey;
+                DrawInstances(MeshFor(key), first, batch.instances.size(), batch.mirrored);
             }
             first += batch.instances.size();
         }
