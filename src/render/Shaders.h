@@ -59,7 +59,6 @@ in vec4 vShadow;
 uniform vec3 uToLight;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 uniform float uShadowOn;
 uniform float uGround;
 uniform vec2 uFog;
@@ -70,12 +69,10 @@ float Sunlit() {
     if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
-    // Two filtered taps half a texel either side: each compares four texels and blends them, so
-    // the edge fades over about two texels. Software OpenGL pays per tap on every lit pixel.
-    float d = 0.5 * uShadowTexel;
-    float s = texture(uShadowMap, vec3(p.xy + vec2(-d, d), p.z));
-    s += texture(uShadowMap, vec3(p.xy + vec2(d, -d), p.z));
-    return s * 0.5;
+    // One filtered tap: the driver compares the four texels around the point and blends them
+    // (percentage-closer filtering), so the edge fades over a texel, some 4 cm at the ground.
+    // Software OpenGL pays for every tap on every lit pixel: more taps cost more than the shadow.
+    return texture(uShadowMap, p);
 }
 
 // Broad, soft patches of lighter and darker grass (or soil) so the ground is not one flat colour.

@@ -122,7 +122,6 @@ void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera, const 
     const Vector3 row{light.At(0, 0), light.At(0, 1), light.At(0, 2)};
     const float texel = 2.0f / (std::max(row.Magnitude(), 1e-6f) * mapSize);
     glUniform1f(glGetUniformLocation(program, "uNormalOffset"), 1.5f * texel);
-    glUniform1f(glGetUniformLocation(program, "uShadowTexel"), 1.0f / mapSize);
     glUniform1f(glGetUniformLocation(program, "uShadowOn"), on ? 1.0f : 0.0f);
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
     glUniform2f(glGetUniformLocation(program, "uFog"), HazeStart, HazeFull);
