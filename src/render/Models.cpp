@@ -249,10 +249,9 @@ Model LogPiece() {
     Builder b("log_piece");
     b.Own(PartMesh::Cylinder, Vector3::zero(), {1.0f, 1.0f, 1.0f});
     for (const float end : {-1.0f, 1.0f}) {
+        // Two discs a face (a ring and the light wood round it): a log has twenty rounds.
         b.Fixed(PartMesh::Cylinder, {0.0f, end * 0.5f, 0.0f}, {0.84f, 0.02f, 0.84f}, EndGrain);
-        b.Fixed(PartMesh::Cylinder, {0.0f, end * 0.505f, 0.0f}, {0.52f, 0.02f, 0.52f}, GrainRing);
-        b.Fixed(PartMesh::Cylinder, {0.0f, end * 0.51f, 0.0f}, {0.36f, 0.02f, 0.36f}, EndGrain);
-        b.Fixed(PartMesh::Cylinder, {0.0f, end * 0.515f, 0.0f}, {0.1f, 0.02f, 0.1f}, GrainRing);
+        b.Fixed(PartMesh::Cylinder, {0.0f, end * 0.505f, 0.0f}, {0.5f, 0.02f, 0.5f}, GrainRing);
     }
     return b.Done();
 }

@@ -60,14 +60,16 @@ uniform vec3 uToLight;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowOn;
+uniform vec4 uCasterBox;
 uniform float uGround;
 uniform vec2 uFog;
 out vec4 fragColor;
 )") + SkyColourGlsl + R"(
 float Sunlit() {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
-        return 1.0;
+    if (uShadowOn < 0.5 || p.z >= 1.0 || p.x < uCasterBox.x || p.y < uCasterBox.y || p.x > uCasterBox.z ||
+        p.y > uCasterBox.w) {
+        return 1.0;  // off the map, or where no caster is
     }
     // One filtered tap: the driver compares the four texels around the point and blends them
     // (percentage-closer filtering), so the edge fades over a texel, some 4 cm at the ground.
@@ -92,8 +94,12 @@ void main() {
     if (uGround > 0.5) {
         base *= GroundPatches(vWorld.xz);
     }
-    float facing = dot(n, uToLight);
-    float diffuse = max(facing, 0.0) * (facing > 0.0 ? Sunlit() : 1.0);
+    // Real branches (not selects), so pixels turned from the sun or near the camera skip the
+    // shadow map and the haze: software OpenGL skips a block no pixel of a tile takes.
+    float diffuse = max(dot(n, uToLight), 0.0);
+    if (diffuse > 0.0) {
+        diffuse *= Sunlit();
+    }
     float sky = 0.5 + 0.5 * n.y;
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edge * edge * edge;
@@ -102,7 +108,9 @@ void main() {
     vec3 lit = base * (ambient * (0.34 + 0.18 * sky) + sun * (0.58 * diffuse)) + vec3(0.1 * rim);
     float dist = length(vWorld - uCameraPosition);
     float haze = smoothstep(uFog.x, uFog.y, dist) * 0.9;
-    lit = mix(lit, SkyColour(-toEye), haze);
+    if (haze > 0.0) {
+        lit = mix(lit, SkyColour(-toEye), haze);
+    }
     fragColor = vec4(lit, vColor.a);
 }
 )";

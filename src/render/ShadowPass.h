@@ -12,7 +12,7 @@
 // scissor back as they were. Needs the context current for its whole life.
 class ShadowPass {
 public:
-    static constexpr int DefaultSize = 1024;
+    static constexpr int DefaultSize = 768;
 
     // Null, with `error` set, when the program or the framebuffer cannot be made.
     static std::unique_ptr<ShadowPass> Create(std::string& error, int size = DefaultSize);

@@ -7,6 +7,7 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/ParticleSystem.h"
 #include "render/Models.h"
+#include "render/SunLight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,7 +187,8 @@ struct Gatherer {
         const float x = Column(model, 0).Magnitude();
         const float y = Column(model, 1).Magnitude();
         const float z = Column(model, 2).Magnitude();
-        const bool casts = std::max({x, y, z}) >= CasterMinSize && std::min({x, y, z}) >= CasterMinThickness;
+        const bool casts = std::max({x, y, z}) >= CasterMinSize && std::min({x, y, z}) >= CasterMinThickness &&
+                           Column(model, 3).y <= SunLight::CasterHeight;  // clouds shade nothing in view
         out.BatchFor(key, mirrored, casts || key == MeshKey::Plane).instances.push_back(instance);
     }
 

@@ -44,8 +44,9 @@ struct MeshBatch {
     bool castsShadow = true;
 };
 
-// Whether a copy of this size casts a shadow: its largest extent at least CasterMinSize and its
-// smallest at least CasterMinThickness (world units).
+// Whether a copy casts a shadow: its largest extent at least CasterMinSize, its smallest at least
+// CasterMinThickness (world units), and its centre no higher than the sun's box reaches
+// (SunLight::CasterHeight).
 inline constexpr float CasterMinSize = 0.3f;
 inline constexpr float CasterMinThickness = 0.04f;
 

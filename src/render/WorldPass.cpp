@@ -110,6 +110,34 @@ WorldPass::GpuMesh& WorldPass::MeshFor(int key) {
     return *meshes.back();
 }
 
+std::array<float, 4> WorldPass::CasterBox(const WorldDrawList& list, const Matrix4& light) {
+    // A shadow falls where the sun's ray through its caster meets the ground: at the caster's own
+    // place on the map. Pixels outside every caster's place are lit without a look at the map.
+    std::array<float, 4> box{1.0f, 1.0f, 0.0f, 0.0f};
+    const float scaleX = Vector3{light.At(0, 0), light.At(0, 1), light.At(0, 2)}.Magnitude() * 0.5f;
+    const float scaleY = Vector3{light.At(1, 0), light.At(1, 1), light.At(1, 2)}.Magnitude() * 0.5f;
+    for (const MeshBatch& batch : list.batches) {
+        if (!batch.castsShadow || batch.meshKey == MeshKey::Plane) {
+            continue;
+        }
+        for (const MeshInstance& i : batch.instances) {
+            const float* m = i.model;
+            // Half the unit box's diagonal through the copy's axes bounds it in every direction.
+            const float r = 0.5f * (Vector3{m[0], m[4], m[8]}.Magnitude() + Vector3{m[1], m[5], m[9]}.Magnitude() +
+                                    Vector3{m[2], m[6], m[10]}.Magnitude());
+            const auto p = light.Multiply({m[3], m[7], m[11], 1.0f});
+            const float u = p[0] * 0.5f + 0.5f;
+            const float v = p[1] * 0.5f + 0.5f;
+            box[0] = std::min(box[0], u - r * scaleX);
+            box[1] = std::min(box[1], v - r * scaleY);
+            box[2] = std::max(box[2], u + r * scaleX);
+            box[3] = std::max(box[3], v + r * scaleY);
+        }
+    }
+    // Never past the map's own edge, where a lookup would read the border's texels.
+    return {std::max(box[0], 0.0f), std::max(box[1], 0.0f), std::min(box[2], 1.0f), std::min(box[3], 1.0f)};
+}
+
 void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera, const Matrix4& light) const {
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
@@ -123,6 +151,7 @@ void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera, const 
     const float texel = 2.0f / (std::max(row.Magnitude(), 1e-6f) * mapSize);
     glUniform1f(glGetUniformLocation(program, "uNormalOffset"), 1.5f * texel);
     glUniform1f(glGetUniformLocation(program, "uShadowOn"), on ? 1.0f : 0.0f);
+    glUniform4f(glGetUniformLocation(program, "uCasterBox"), casterBox[0], casterBox[1], casterBox[2], casterBox[3]);
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
     glUniform2f(glGetUniformLocation(program, "uFog"), HazeStart, HazeFull);
     glActiveTexture(GL_TEXTURE1);
@@ -217,6 +246,7 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
         }
         castingShadows = false;
         shadow->End();
+        casterBox = CasterBox(list, light);
     }
 
     SetMeshUniforms(meshProgram.get(), camera, light);

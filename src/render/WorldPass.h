@@ -6,6 +6,7 @@
 #include "render/SkyPass.h"
 #include "render/WorldDrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ private:
     };
     GpuMesh& MeshFor(int key);
     void SetMeshUniforms(GLuint program, const CameraView& camera, const Matrix4& light) const;
+    // Where the casters are on the shadow map (u, v from and to); empty when none.
+    static std::array<float, 4> CasterBox(const WorldDrawList& list, const Matrix4& light);
 
     // Draws `count` copies from the frame's instance buffer, starting at copy `first`.
     void DrawInstances(GpuMesh& mesh, size_t first, size_t count, bool mirrored);
@@ -55,7 +58,8 @@ private:
     std::unique_ptr<ShadowPass> shadow;
     std::unique_ptr<SkyPass> sky;
     bool shadowsOn = true;
-    bool castingShadows = false;  // both faces cast: a caster's winding does not matter to the sun
+    bool castingShadows = false;
+    std::array<float, 4> casterBox{1.0f, 1.0f, 0.0f, 0.0f};  // both faces cast: a caster's winding does not matter to the sun
     std::vector<std::unique_ptr<GpuMesh>> meshes;
 
     struct BillboardVertex {
