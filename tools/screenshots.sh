@@ -2,7 +2,7 @@
 # Writes docs/screenshots/<scene>.png for every scene, from the window of the built game:
 #   tools/screenshots.sh <build dir>
 # The menu is pictured at 1 s; each game at 8 s of autoplay, or as its first level ends if that
-# comes sooner (SHOT_AT=S overrides both times). Runs on the current display, or on an Xvfb of its
+# comes sooner (SHOT_AT=S overrides both times), and again in play as <scene>-play.png. Runs on the current display, or on an Xvfb of its
 # own (software OpenGL) when there is none.
 set -euo pipefail
 
@@ -53,6 +53,18 @@ for scene in $scenes; do
   else
     echo "screenshots: $scene failed:" >&2
     cat "$scratch/$scene.log" >&2
+    status=1
+  fi
+  # Each game once more in the middle of play (PLAY_AT=S overrides the 4 s): pieces flying, a
+  # sheep half shorn, vegetables growing.
+  [ "$scene" = "Menu" ] && continue
+  rm -f "$scratch/$scene.prefs.json"
+  if "$binary" --scene "$scene" --seed 1 --prefs "$scratch/$scene.prefs.json" --autoplay --levels 1 \
+       --at "${PLAY_AT:-4}" --screenshot "$out/$scene-play.png" > "$scratch/$scene-play.log" 2>&1; then
+    echo "docs/screenshots/$scene-play.png"
+  else
+    echo "screenshots: $scene in play failed:" >&2
+    cat "$scratch/$scene-play.log" >&2
     status=1
   fi
 done

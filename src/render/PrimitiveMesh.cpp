@@ -122,6 +122,16 @@ MeshData MakeCylinder(int slices) {
     return mesh;
 }
 
+MeshData MakeCone(int slices) {
+    MeshData mesh;
+    // The side leans out one in two: its normal is (radial 2, up 1) made unit.
+    const float radial = 2.0f / std::sqrt(5.0f);
+    const float up = 1.0f / std::sqrt(5.0f);
+    AddLathe(mesh, {{0.5f, 0.0f, up, radial}, {-0.5f, 0.5f, up, radial}}, slices);
+    AddDisc(mesh, -0.5f, -1.0f, slices);
+    return mesh;
+}
+
 MeshData MakePlane() {
     MeshData mesh;
     AddVertex(mesh, -0.5f, 0.0f, -0.5f, 0.0f, 1.0f, 0.0f);

@@ -26,4 +26,6 @@ MeshData MakePlane();
 // A capsule along y with round ends: diameter 1 and total height `heightOverDiameter` (at least 1,
 // a sphere). Capsules are drawn from a mesh of their own proportions, scaled back to the unit box,
 // so that stretching one lengthens its middle instead of flattening its ends.
+// A cone with its apex at the top of the unit box and a base of diameter 1 at the bottom.
+MeshData MakeCone(int slices = 16);
 MeshData MakeCapsule(float heightOverDiameter, int slices = 20, int capStacks = 6);

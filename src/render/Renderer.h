@@ -37,6 +37,9 @@ public:
     };
     const Stats& lastFrame() const { return stats; }
 
+    // The sun's shadows on or off (on unless HOMESTEAD_SHADOWS=0): to see and measure what they do.
+    void SetShadows(bool on) { world->SetShadows(on); }
+
 private:
     explicit Renderer(int samples) : multisample(samples) {}
 

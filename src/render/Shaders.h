@@ -1,9 +1,26 @@
 #pragma once
 
+#include <string>
+
 // The GLSL 3.30 programs of the window, kept as text so the binary carries them.
 namespace Shaders {
 
-// Lit, flat-coloured meshes, one instance per MeshShape.
+// The sky's colour in a view direction, shared by the sky and the lit pass's haze.
+inline constexpr const char* SkyColourGlsl = R"(
+vec3 SkyColour(vec3 dir) {
+    vec3 horizon = vec3(0.80, 0.90, 0.97);
+    vec3 zenith = vec3(0.30, 0.58, 0.90);
+    if (dir.y >= 0.0) {
+        return mix(horizon, zenith, pow(min(dir.y * 1.5, 1.0), 0.75));
+    }
+    // Below the horizon, past the edge of a scene's ground: far meadow under the haze.
+    return mix(horizon, vec3(0.50, 0.66, 0.42), smoothstep(0.0, 0.3, -dir.y));
+}
+)";
+
+// Lit, flat-coloured meshes, one instance per MeshShape (or model part): a sun with a filtered
+// shadow map, light from the sky, a rim on the edges, gentle patches on the ground and haze
+// towards the horizon.
 inline constexpr const char* MeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,37 +32,127 @@ layout(location = 6) in vec3 iNormal1;
 layout(location = 7) in vec3 iNormal2;
 layout(location = 8) in vec4 iColor;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uNormalOffset;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
+out vec4 vShadow;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
     vNormal = vec3(dot(iNormal0, aNormal), dot(iNormal1, aNormal), dot(iNormal2, aNormal));
     vColor = iColor;
+    // Looked up a little off the surface, along its normal: no self-shadowing stripes.
+    float len = length(vNormal);
+    vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    vShadow = uLightViewProjection * vec4(vWorld + n * uNormalOffset, 1.0);
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
 
-inline constexpr const char* MeshFragment = R"(#version 330 core
+inline const std::string MeshFragment = std::string(R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
+in vec4 vShadow;
 uniform vec3 uToLight;
 uniform vec3 uCameraPosition;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowOn;
+uniform vec4 uCasterBox;
+uniform float uGround;
+uniform vec2 uFog;
 out vec4 fragColor;
+)") + SkyColourGlsl + R"(
+float Sunlit() {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (uShadowOn < 0.5 || p.z >= 1.0 || p.x < uCasterBox.x || p.y < uCasterBox.y || p.x > uCasterBox.z ||
+        p.y > uCasterBox.w) {
+        return 1.0;  // off the map, or where no caster is
+    }
+    // One filtered tap: the driver compares the four texels around the point and blends them
+    // (percentage-closer filtering), so the edge fades over a texel, some 4 cm at the ground.
+    // Software OpenGL pays for every tap on every lit pixel: more taps cost more than the shadow.
+    return texture(uShadowMap, p);
+}
+
+// Broad, soft patches of lighter and darker grass (or soil) so the ground is not one flat colour.
+float GroundPatches(vec2 p) {
+    float a = sin(p.x * 0.45 + sin(p.y * 0.31) * 1.7) * sin(p.y * 0.52 + sin(p.x * 0.27) * 1.3);
+    float b = sin(p.x * 1.7 + p.y * 1.1) * sin(p.y * 1.9 - p.x * 0.7);
+    return 1.0 + 0.055 * a + 0.025 * b;
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     if (dot(n, toEye) < 0.0) {
         n = -n;  // the underside of a plane is lit like its top
     }
+    vec3 base = vColor.rgb;
+    if (uGround > 0.5) {
+        base *= GroundPatches(vWorld.xz);
+    }
+    // Real branches (not selects), so pixels turned from the sun or near the camera skip the
+    // shadow map and the haze: software OpenGL skips a block no pixel of a tile takes.
     float diffuse = max(dot(n, uToLight), 0.0);
+    if (diffuse > 0.0) {
+        diffuse *= Sunlit();
+    }
     float sky = 0.5 + 0.5 * n.y;
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edge * edge * edge;
-    vec3 lit = vColor.rgb * (0.36 + 0.16 * sky + 0.56 * diffuse) + vec3(0.08 * rim);
+    vec3 sun = vec3(1.0, 0.96, 0.88);
+    vec3 ambient = vec3(0.92, 0.96, 1.04);
+    vec3 lit = base * (ambient * (0.34 + 0.18 * sky) + sun * (0.58 * diffuse)) + vec3(0.1 * rim);
+    float dist = length(vWorld - uCameraPosition);
+    float haze = smoothstep(uFog.x, uFog.y, dist) * 0.9;
+    if (haze > 0.0) {
+        lit = mix(lit, SkyColour(-toEye), haze);
+    }
     fragColor = vec4(lit, vColor.a);
+}
+)";
+
+// Depth only, from the sun: the shadow map's casters.
+inline constexpr const char* ShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+uniform mat4 uLightViewProjection;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * vec4(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p), 1.0);
+}
+)";
+
+inline constexpr const char* ShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// The sky: one triangle over the screen at the far plane, coloured by the view direction.
+inline constexpr const char* SkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = corner;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline const std::string SkyFragment = std::string(R"(#version 330 core
+in vec2 vNdc;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uForward;
+uniform vec2 uTan;
+out vec4 fragColor;
+)") + SkyColourGlsl + R"(
+void main() {
+    vec3 dir = normalize(uForward + uRight * (vNdc.x * uTan.x) + uUp * (vNdc.y * uTan.y));
+    fragColor = vec4(SkyColour(dir), 1.0);
 }
 )";
 
@@ -189,6 +296,10 @@ void main() {
         coverage = Edge(abs(d + 0.5 * vShape.z) - 0.5 * vShape.z);
     } else if (kind == 4) {
         coverage = texture(uAtlas, vUv).r;
+    } else if (kind == 6) {
+        float soft = max(vShape.z, 1e-3);
+        vec2 inner = max(vHalf - vec2(soft), vec2(1e-3));
+        coverage = 1.0 - smoothstep(-soft, soft, RoundedBox(vLocal, inner, min(vShape.y, min(inner.x, inner.y))));
     } else {
         coverage = 1.0 - smoothstep(0.55, 1.0, length(vLocal / vHalf));
     }

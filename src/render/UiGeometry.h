@@ -13,6 +13,7 @@ enum class UiShape {
     Ring = 3,         // its outline, shape[2] thick
     Glyph = 4,        // coverage from the font atlas
     Dot = 5,          // a soft round dot (particles)
+    SoftRect = 6,     // a rounded rectangle fading out over shape[2] on every side (drop shadows)
 };
 
 // Cuts a shape down to a share of it, like Image::fillAmount.

@@ -9,11 +9,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "render/FontAtlas.h"
+#include "render/UiIcons.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 bool Contains(std::string_view haystack, std::string_view needle) {
@@ -103,9 +105,18 @@ void UiPainter::PaintImage(const UiDrawItem& item, UiGeometry& out) {
     const Button* button = image.GetComponent<Button>();
     if (button != nullptr && button->enabled() && (!button->targetGraphic || button->targetGraphic.Get() == &image)) {
         color = Multiply(color, button->CurrentTint());
+        if (image.sprite.empty()) {
+            // A button without a picture of its own is drawn as the game's button.
+            PaintCasualButton(quad, color, button->isPressed(), out);
+            return;
+        }
         if (button->isPressed()) {
             quad = quad.Scaled(0.95f);  // a pressed button sinks a little under the finger
         }
+    }
+    if (const UiIcon icon = IconForSprite(image.sprite); icon != UiIcon::None) {
+        PaintIcon(icon, quad, color, out);
+        return;
     }
     const SpriteLook look = LookForSprite(image.sprite);
     const float thickness = std::max(3.0f, std::min(quad.halfWidth, quad.halfHeight) * look.ringShare);
@@ -167,10 +178,21 @@ bool UiPainter::PaintText(const UiDrawItem& item, float pixelsPerUnit, UiGeometr
         }
         return q;
     };
+    // Light text sits over the scene: a thin dark outline and a soft shadow keep it readable on
+    // sky, grass and white wool alike.
+    const float outline = std::max(1.2f / pixelsPerUnit, text.fontSize * 0.028f);
     for (const PlacedGlyph& g : glyphs) {
         if (IsLight(g.color)) {
             const Color shadow{0.0f, 0.0f, 0.0f, 0.45f * g.color.a};
             out.AddGlyph(glyphQuad(g, shadowOffset, -shadowOffset), shadow, g.uv0, g.uv1);
+        }
+    }
+    for (const PlacedGlyph& g : glyphs) {
+        if (IsLight(g.color)) {
+            const Color edge{0.08f, 0.1f, 0.16f, 0.5f * g.color.a};
+            for (const auto& [dx, dy] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}}) {
+                out.AddGlyph(glyphQuad(g, dx * outline, dy * outline), edge, g.uv0, g.uv1);
+            }
         }
     }
     for (const PlacedGlyph& g : glyphs) {

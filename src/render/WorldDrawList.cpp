@@ -7,6 +7,8 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/ParticleSystem.h"
 #include "render/PoseInterpolation.h"
+#include "render/Models.h"
+#include "render/SunLight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +37,13 @@ int WorldDrawList::InstanceCount() const {
     return static_cast<int>(n);
 }
 
-MeshBatch& WorldDrawList::BatchFor(int meshKey, bool mirrored) {
+MeshBatch& WorldDrawList::BatchFor(int meshKey, bool mirrored, bool castsShadow) {
     for (MeshBatch& b : batches) {
-        if (b.meshKey == meshKey && b.mirrored == mirrored) {
+        if (b.meshKey == meshKey && b.mirrored == mirrored && b.castsShadow == castsShadow) {
             return b;
         }
     }
-    batches.push_back({meshKey, mirrored, {}});
+    batches.push_back({meshKey, mirrored, {}, castsShadow});
     return batches.back();
 }
 
@@ -56,6 +58,18 @@ Matrix4 LocalMatrix(const Transform& t, const PoseInterpolation* poses) {
     }
     const Vector3 s = t.localScale();
     return Matrix4::FromAxes(q * Vector3::right() * s.x, q * Vector3::up() * s.y, q * Vector3::forward() * s.z, p);
+}
+
+int MeshKeyFor(PartMesh mesh) {
+    switch (mesh) {
+        case PartMesh::Box: return MeshKey::Box;
+        case PartMesh::Sphere: return MeshKey::Sphere;
+        case PartMesh::Cylinder: return MeshKey::Cylinder;
+        case PartMesh::Plane: return MeshKey::Plane;
+        case PartMesh::Capsule: return MeshKey::CapsuleBase;
+        case PartMesh::Cone: return MeshKey::Cone;
+    }
+    return MeshKey::Box;
 }
 
 int MeshKeyFor(MeshShape::Kind kind) {
@@ -130,9 +144,22 @@ struct Gatherer {
         if (shape.color.a <= 0.0f) {
             return;
         }
-        Matrix4 model = world * Matrix4::Translation(shape.center) * Matrix4::Scaling(shape.size);
-        int key = MeshKeyFor(shape.kind);
-        if (shape.kind == MeshShape::Kind::Capsule) {
+        const Matrix4 box = world * Matrix4::Translation(shape.center) * Matrix4::Scaling(shape.size);
+        const Model* model = shape.model.empty() ? nullptr : FindModel(shape.model);
+        if (model == nullptr) {
+            AddMesh(MeshKeyFor(shape.kind), box, shape.color);
+            return;
+        }
+        for (const ModelPart& part : model->parts) {
+            const Color& c = part.color;
+            AddMesh(MeshKeyFor(part.mesh), box * part.local,
+                    part.shapeColour ? Color{shape.color.r * c.r, shape.color.g * c.g, shape.color.b * c.b, shape.color.a}
+                                     : Color{c.r, c.g, c.b, c.a * shape.color.a});
+        }
+    }
+
+    void AddMesh(int key, Matrix4 model, const Color& color) {
+        if (key == MeshKey::CapsuleBase) {
             const float across = std::max(Column(model, 0).Magnitude(), Column(model, 2).Magnitude());
             const float along = Column(model, 1).Magnitude();
             const float ratio = across > 1e-6f ? along / across : 1.0f;
@@ -144,7 +171,7 @@ struct Gatherer {
                 model.At(row, 1) /= meshHeight;
             }
         }
-        if (shape.kind != MeshShape::Kind::Box && shape.kind != MeshShape::Kind::Plane) {
+        if (key != MeshKey::Box && key != MeshKey::Plane) {
             const float extent = std::max({Column(model, 0).Magnitude(), Column(model, 1).Magnitude(),
                                            Column(model, 2).Magnitude()});
             const float depth = Vector3::Dot(Column(model, 3) - camera.position, camera.forward);
@@ -152,17 +179,22 @@ struct Gatherer {
                 key += MeshKey::LowDetail;
             }
         }
-        if (shape.color.a < 0.999f) {
+        if (color.a < 0.999f) {
             TransparentInstance t;
             t.meshKey = key;
             t.depth = Vector3::Dot(Column(model, 3) - camera.position, camera.forward);
-            t.mirrored = FillInstance(model, shape.color, t.instance);
+            t.mirrored = FillInstance(model, color, t.instance);
             out.transparent.push_back(t);
             return;
         }
         MeshInstance instance;
-        const bool mirrored = FillInstance(model, shape.color, instance);
-        out.BatchFor(key, mirrored).instances.push_back(instance);
+        const bool mirrored = FillInstance(model, color, instance);
+        const float x = Column(model, 0).Magnitude();
+        const float y = Column(model, 1).Magnitude();
+        const float z = Column(model, 2).Magnitude();
+        const bool casts = std::max({x, y, z}) >= CasterMinSize && std::min({x, y, z}) >= CasterMinThickness &&
+                           Column(model, 3).y <= SunLight::CasterHeight;  // clouds shade nothing in view
+        out.BatchFor(key, mirrored, casts || key == MeshKey::Plane).instances.push_back(instance);
     }
 
     void AddParticles(const ParticleSystem& ps) {

@@ -17,6 +17,7 @@ inline constexpr int Plane = 3;
 inline constexpr int CapsuleBase = 4;
 inline constexpr int CapsuleSteps = 8;    // classes per diameter of extra height
 inline constexpr int CapsuleClasses = 81;  // up to 10 diameters taller than wide
+inline constexpr int Cone = CapsuleBase + CapsuleClasses;  // a part of a model (Models.h)
 // Added to a round mesh's key for its coarser version, used for objects small on screen (wool,
 // drops, dots): software OpenGL pays for every vertex of every copy.
 inline constexpr int LowDetail = 1000;
@@ -38,7 +39,17 @@ struct MeshBatch {
     int meshKey = 0;
     bool mirrored = false;
     std::vector<MeshInstance> instances;
+    // Copies too small or too thin to shade anything a player would see (an eye, a tuft of wool,
+    // the rings of end grain) are kept out of the sun's shadow map: software OpenGL pays for every
+    // copy it draws there again.
+    bool castsShadow = true;
 };
+
+// Whether a copy casts a shadow: its largest extent at least CasterMinSize, its smallest at least
+// CasterMinThickness (world units), and its centre no higher than the sun's box reaches
+// (SunLight::CasterHeight).
+inline constexpr float CasterMinSize = 0.3f;
+inline constexpr float CasterMinThickness = 0.04f;
 
 // A see-through copy, drawn after everything solid, farthest first.
 struct TransparentInstance {
@@ -72,7 +83,7 @@ struct WorldDrawList {
 
     void Clear();
     int InstanceCount() const;
-    MeshBatch& BatchFor(int meshKey, bool mirrored = false);
+    MeshBatch& BatchFor(int meshKey, bool mirrored = false, bool castsShadow = true);
 
     // With `poses`, objects are drawn where they are at its draw time (PoseInterpolation.h).
     void Gather(const Scene& scene, const CameraView& camera, const PoseInterpolation* poses = nullptr);

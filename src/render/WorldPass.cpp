@@ -2,8 +2,12 @@
 
 #include "render/PrimitiveMesh.h"
 #include "render/Shaders.h"
+#include "render/SunLight.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
@@ -15,6 +19,7 @@ MeshData MeshDataFor(int key) {
         case MeshKey::Sphere: return coarse ? MakeSphere(10, 6) : MakeSphere();
         case MeshKey::Cylinder: return coarse ? MakeCylinder(12) : MakeCylinder();
         case MeshKey::Plane: return MakePlane();
+        case MeshKey::Cone: return coarse ? MakeCone(8) : MakeCone();
         default:
             return coarse ? MakeCapsule(MeshKey::CapsuleHeightOverDiameter(key), 12, 4)
                           : MakeCapsule(MeshKey::CapsuleHeightOverDiameter(key));
@@ -28,18 +33,28 @@ void FloatAttribute(GLuint index, GLint components, GLsizei stride, size_t offse
 
 GLint Uniform(const GlProgram& program, const char* name) { return glGetUniformLocation(program.get(), name); }
 
-// Light from above, a little left and from the camera's side of the world.
-const Vector3 ToLight = Vector3{-0.35f, 0.85f, -0.45f}.Normalized();
+// Where the haze starts and where it is thickest, in world units from the camera.
+constexpr float HazeStart = 24.0f;
+constexpr float HazeFull = 62.0f;
 }  // namespace
 
 std::unique_ptr<WorldPass> WorldPass::Create(std::string& error) {
     std::unique_ptr<WorldPass> pass(new WorldPass());
-    pass->meshProgram = BuildProgram(Shaders::MeshVertex, Shaders::MeshFragment, error);
+    pass->meshProgram = BuildProgram(Shaders::MeshVertex, Shaders::MeshFragment.c_str(), error);
     pass->billboardProgram = BuildProgram(Shaders::BillboardVertex, Shaders::BillboardFragment, error);
     pass->lineProgram = BuildProgram(Shaders::LineVertex, Shaders::LineFragment, error);
     if (!pass->meshProgram || !pass->billboardProgram || !pass->lineProgram) {
         return nullptr;
     }
+    pass->sky = SkyPass::Create(error);
+    if (!pass->sky) {
+        return nullptr;
+    }
+    // A driver without depth textures still draws the world, only without shadows.
+    std::string shadowError;
+    pass->shadow = ShadowPass::Create(shadowError);
+    const char* shadows = std::getenv("HOMESTEAD_SHADOWS");
+    pass->shadowsOn = shadows == nullptr || std::strcmp(shadows, "0") != 0;
     pass->instanceBuffer = MakeBuffer();
 
     pass->billboardVao = MakeVertexArray();
@@ -95,10 +110,53 @@ WorldPass::GpuMesh& WorldPass::MeshFor(int key) {
     return *meshes.back();
 }
 
-void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera) const {
+std::array<float, 4> WorldPass::CasterBox(const WorldDrawList& list, const Matrix4& light) {
+    // A shadow falls where the sun's ray through its caster meets the ground: at the caster's own
+    // place on the map. Pixels outside every caster's place are lit without a look at the map.
+    std::array<float, 4> box{1.0f, 1.0f, 0.0f, 0.0f};
+    const float scaleX = Vector3{light.At(0, 0), light.At(0, 1), light.At(0, 2)}.Magnitude() * 0.5f;
+    const float scaleY = Vector3{light.At(1, 0), light.At(1, 1), light.At(1, 2)}.Magnitude() * 0.5f;
+    for (const MeshBatch& batch : list.batches) {
+        if (!batch.castsShadow || batch.meshKey == MeshKey::Plane) {
+            continue;
+        }
+        for (const MeshInstance& i : batch.instances) {
+            const float* m = i.model;
+            // Half the unit box's diagonal through the copy's axes bounds it in every direction.
+            const float r = 0.5f * (Vector3{m[0], m[4], m[8]}.Magnitude() + Vector3{m[1], m[5], m[9]}.Magnitude() +
+                                    Vector3{m[2], m[6], m[10]}.Magnitude());
+            const auto p = light.Multiply({m[3], m[7], m[11], 1.0f});
+            const float u = p[0] * 0.5f + 0.5f;
+            const float v = p[1] * 0.5f + 0.5f;
+            box[0] = std::min(box[0], u - r * scaleX);
+            box[1] = std::min(box[1], v - r * scaleY);
+            box[2] = std::max(box[2], u + r * scaleX);
+            box[3] = std::max(box[3], v + r * scaleY);
+        }
+    }
+    // Never past the map's own edge, where a lookup would read the border's texels.
+    return {std::max(box[0], 0.0f), std::max(box[1], 0.0f), std::min(box[2], 1.0f), std::min(box[3], 1.0f)};
+}
+
+void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera, const Matrix4& light) const {
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
-    glUniform3f(glGetUniformLocation(program, "uToLight"), ToLight.x, ToLight.y, ToLight.z);
+    const Vector3 toLight = SunLight::ToLight();
+    glUniform3f(glGetUniformLocation(program, "uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uLightViewProjection"), 1, GL_FALSE, light.data());
+    const bool on = shadows();
+    const float mapSize = static_cast<float>(on ? shadow->size() : ShadowPass::DefaultSize);
+    // One texel of the map in world units: the light's x row is scaled by 1 / half its width.
+    const Vector3 row{light.At(0, 0), light.At(0, 1), light.At(0, 2)};
+    const float texel = 2.0f / (std::max(row.Magnitude(), 1e-6f) * mapSize);
+    glUniform1f(glGetUniformLocation(program, "uNormalOffset"), 1.5f * texel);
+    glUniform1f(glGetUniformLocation(program, "uShadowOn"), on ? 1.0f : 0.0f);
+    glUniform4f(glGetUniformLocation(program, "uCasterBox"), casterBox[0], casterBox[1], casterBox[2], casterBox[3]);
+    glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
+    glUniform2f(glGetUniformLocation(program, "uFog"), HazeStart, HazeFull);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, on ? shadow->depthTexture() : 0);
+    glActiveTexture(GL_TEXTURE0);
     glUniform3f(glGetUniformLocation(program, "uCameraPosition"), camera.position.x, camera.position.y,
                 camera.position.z);
 }
@@ -106,7 +164,7 @@ void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera) const 
 void WorldPass::DrawInstances(GpuMesh& mesh, size_t first, size_t count, bool mirrored) {
     // The projection keeps the world's left-handed axes, so a face turned to the camera is wound
     // clockwise on screen; a plane is seen from both sides.
-    if (mesh.key == MeshKey::Plane) {
+    if (mesh.key == MeshKey::Plane || castingShadows) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
@@ -171,9 +229,31 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameInstances.size() * sizeof(MeshInstance)),
                  frameInstances.data(), GL_STREAM_DRAW);
 
-    SetMeshUniforms(meshProgram.get(), camera);
+    const Matrix4 light = SunLight::ShadowMatrix(camera);
+    if (shadows()) {
+        // The ground only takes shadows: it has nothing under it to shade.
+        shadow->Begin(light);
+        castingShadows = true;
+        size_t first = 0;
+        for (const MeshBatch& batch : list.batches) {
+            if (!batch.instances.empty() && batch.castsShadow && batch.meshKey != MeshKey::Plane) {
+                // A shadow's outline needs no fine mesh: the coarse one saves the sun half the vertices.
+                const bool round = batch.meshKey != MeshKey::Box && batch.meshKey < MeshKey::LowDetail;
+                const int key = round ? batch.meshKey + MeshKey::LowDetail : batch.meshKey;
+                DrawInstances(MeshFor(key), first, batch.instances.size(), batch.mirrored);
+            }
+            first += batch.instances.size();
+        }
+        castingShadows = false;
+        shadow->End();
+        casterBox = CasterBox(list, light);
+    }
+
+    SetMeshUniforms(meshProgram.get(), camera, light);
+    const GLint ground = glGetUniformLocation(meshProgram.get(), "uGround");
     // Planes (the ground) last: what stands on them hides most of their pixels from the shader.
     for (const bool planes : {false, true}) {
+        glUniform1f(ground, planes ? 1.0f : 0.0f);
         size_t first = 0;
         for (const MeshBatch& batch : list.batches) {
             if (!batch.instances.empty() && (batch.meshKey == MeshKey::Plane) == planes) {
@@ -182,6 +262,8 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
             first += batch.instances.size();
         }
     }
+
+    sky->Draw(camera);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -199,6 +281,7 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
     glDepthMask(GL_FALSE);
     if (!list.transparent.empty()) {
         glUseProgram(meshProgram.get());
+        glUniform1f(ground, 0.0f);
         for (size_t i = 0; i < list.transparent.size(); ++i) {
             const TransparentInstance& t = list.transparent[i];
             DrawInstances(MeshFor(t.meshKey), firstTransparent + i, 1, t.mirrored);

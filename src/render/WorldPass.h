@@ -2,16 +2,21 @@
 
 #include "render/CameraView.h"
 #include "render/GlObjects.h"
+#include "render/ShadowPass.h"
+#include "render/SkyPass.h"
 #include "render/WorldDrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-// Draws a WorldDrawList with OpenGL: solid meshes instanced per mesh (depth tested and written,
-// back faces culled), then line ribbons, see-through meshes farthest first and particles, blended
-// over them. Needs the context current for its whole life.
+// Draws a WorldDrawList with OpenGL: the solid meshes' depth from the sun into the shadow map,
+// then the solid meshes instanced per mesh (depth tested and written, back faces culled, lit by
+// the sun through the shadow map), the sky where nothing was drawn, then line ribbons,
+// see-through meshes farthest first and particles, blended over them. Needs the context current
+// for its whole life.
 class WorldPass {
 public:
     // Null, with `error` set, when a program does not build.
@@ -19,6 +24,10 @@ public:
     ~WorldPass();
 
     void Draw(const WorldDrawList& list, const CameraView& camera);
+
+    // Shadows on or off (HOMESTEAD_SHADOWS=0 starts with them off): for measuring what they cost.
+    void SetShadows(bool on) { shadowsOn = on; }
+    bool shadows() const { return shadowsOn && shadow != nullptr; }
 
 private:
     WorldPass() = default;
@@ -30,7 +39,9 @@ private:
         GLsizei indexCount = 0;
     };
     GpuMesh& MeshFor(int key);
-    void SetMeshUniforms(GLuint program, const CameraView& camera) const;
+    void SetMeshUniforms(GLuint program, const CameraView& camera, const Matrix4& light) const;
+    // Where the casters are on the shadow map (u, v from and to); empty when none.
+    static std::array<float, 4> CasterBox(const WorldDrawList& list, const Matrix4& light);
 
     // Draws `count` copies from the frame's instance buffer, starting at copy `first`.
     void DrawInstances(GpuMesh& mesh, size_t first, size_t count, bool mirrored);
@@ -44,6 +55,11 @@ private:
     GlBuffer instanceBuffer;
 
     GlProgram meshProgram;
+    std::unique_ptr<ShadowPass> shadow;
+    std::unique_ptr<SkyPass> sky;
+    bool shadowsOn = true;
+    bool castingShadows = false;
+    std::array<float, 4> casterBox{1.0f, 1.0f, 0.0f, 0.0f};  // both faces cast: a caster's winding does not matter to the sun
     std::vector<std::unique_ptr<GpuMesh>> meshes;
 
     struct BillboardVertex {

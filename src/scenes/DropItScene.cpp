@@ -72,12 +72,13 @@ struct FruitLook {
     Color color;
     float radius;
     Vector3 basketPosition;
+    std::string model;  // what the fruit is drawn as; its crate is "crate_" + model
 };
 
 const std::array<FruitLook, 3> Fruits{{
-    {FruitType::Apple, "Apple", Color{0.85f, 0.12f, 0.12f, 1.0f}, 0.25f, Vector3{-2.2f, 0.0f, 2.5f}},
-    {FruitType::Pineapple, "Pineapple", Color{0.95f, 0.75f, 0.1f, 1.0f}, 0.3f, Vector3{0.0f, 0.0f, 4.5f}},
-    {FruitType::Watermelon, "Watermelon", Color{0.1f, 0.42f, 0.15f, 1.0f}, 0.38f, Vector3{2.2f, 0.0f, 2.5f}},
+    {FruitType::Apple, "Apple", Color{0.85f, 0.12f, 0.12f, 1.0f}, 0.25f, Vector3{-2.2f, 0.0f, 2.5f}, "apple"},
+    {FruitType::Pineapple, "Pineapple", Color{0.95f, 0.75f, 0.1f, 1.0f}, 0.3f, Vector3{0.0f, 0.0f, 4.5f}, "pineapple"},
+    {FruitType::Watermelon, "Watermelon", Color{0.1f, 0.42f, 0.15f, 1.0f}, 0.38f, Vector3{2.2f, 0.0f, 2.5f}, "watermelon"},
 }};
 
 constexpr float FruitMass = 1.0f;
@@ -122,7 +123,8 @@ PrefabRef FruitPrefab(const FruitLook& look, PrefabRef broken) {
         root.layer = LayerMask::NameToLayer("Fruit");
         root.AddComponent<Rigidbody>().SetMass(FruitMass);
         root.AddComponent<SphereCollider>().radius = look.radius;
-        root.AddComponent<MeshShape>(MeshShape::Kind::Sphere, look.color, Vector3::one() * (look.radius * 2.0f));
+        root.AddComponent<MeshShape>(MeshShape::Kind::Sphere, look.color, Vector3::one() * (look.radius * 2.0f)).model =
+            look.model;
         FruitController& fruit = root.AddComponent<FruitController>();
         fruit.FruitType = look.type;
         fruit.destroyablePrefab = broken;
@@ -187,7 +189,8 @@ void AddCatcher(Scene& scene, const FruitLook& look, const std::shared_ptr<const
     catcher.AddComponent<FruitCatcher>().fruitToCatch = look.type;
     // The look lives on a child, so the catch pop scales the basket and not its collider.
     GameObject& basket = scene.CreateGameObject("Basket", &catcher.transform());
-    basket.AddComponent<MeshShape>(MeshShape::Kind::Box, look.color, BasketSize, Vector3{0.0f, BasketSize.y * 0.5f, 0.0f});
+    basket.AddComponent<MeshShape>(MeshShape::Kind::Box, look.color, BasketSize, Vector3{0.0f, BasketSize.y * 0.5f, 0.0f})
+        .model = "crate_" + look.model;
 }
 
 ObjectPool& AddFruitPools(Scene& scene) {

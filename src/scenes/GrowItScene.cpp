@@ -96,14 +96,15 @@ struct Kind {
     MeshShape::Kind shape;
     Vector3 size;
     Color colour;
+    std::string model;  // what the vegetable is drawn as; its basket is "tray_" + model
 };
 
 // A basket wears its vegetable's colour, so a player (and the bot) can tell where each one goes.
 const std::array<Kind, 4> Kinds{{
-    {VegetableType::Pumpkin, "Pumpkin", MeshShape::Kind::Sphere, {0.62f, 0.56f, 0.62f}, {1.0f, 0.5f, 0.05f, 1.0f}},
-    {VegetableType::Pepper, "Pepper", MeshShape::Kind::Capsule, {0.4f, 0.62f, 0.4f}, {0.85f, 0.1f, 0.12f, 1.0f}},
-    {VegetableType::Carrot, "Carrot", MeshShape::Kind::Capsule, {0.3f, 0.62f, 0.3f}, {1.0f, 0.82f, 0.15f, 1.0f}},
-    {VegetableType::Broccoli, "Broccoli", MeshShape::Kind::Sphere, {0.6f, 0.6f, 0.6f}, {0.15f, 0.6f, 0.2f, 1.0f}},
+    {VegetableType::Pumpkin, "Pumpkin", MeshShape::Kind::Sphere, {0.62f, 0.56f, 0.62f}, {1.0f, 0.5f, 0.05f, 1.0f}, "pumpkin"},
+    {VegetableType::Pepper, "Pepper", MeshShape::Kind::Capsule, {0.4f, 0.62f, 0.4f}, {0.85f, 0.1f, 0.12f, 1.0f}, "pepper"},
+    {VegetableType::Carrot, "Carrot", MeshShape::Kind::Capsule, {0.3f, 0.62f, 0.3f}, {1.0f, 0.82f, 0.15f, 1.0f}, "carrot"},
+    {VegetableType::Broccoli, "Broccoli", MeshShape::Kind::Sphere, {0.6f, 0.6f, 0.6f}, {0.15f, 0.6f, 0.2f, 1.0f}, "broccoli"},
 }};
 
 // ---- vegetable templates ----
@@ -112,7 +113,7 @@ PrefabRef MakeVegetable(const Kind& kind) {
     return MakePrefab(kind.name, [kind](GameObject& root) {
         root.name = kind.name;
         root.layer = LayerMask::NameToLayer("Vegetable");
-        root.AddComponent<MeshShape>(kind.shape, kind.colour, kind.size);
+        root.AddComponent<MeshShape>(kind.shape, kind.colour, kind.size).model = kind.model;
         root.AddComponent<SphereCollider>().radius = VegetableRadius;
         Rigidbody& body = root.AddComponent<Rigidbody>();
         // Upright and sliding rather than rolling: a kicked vegetable settles within a few steps.
@@ -175,7 +176,7 @@ void AddRidges(Scene& scene) {
             GameObject& ridge = scene.CreateGameObject("Ridge" + std::to_string(++n), &garden.transform());
             ridge.transform().SetPosition({x, 0.0f, z});
             const Vector3 moundCentre{0.0f, RidgeSize.y * 0.5f, 0.0f};
-            ridge.AddComponent<MeshShape>(MeshShape::Kind::Box, Soil, RidgeSize, moundCentre);
+            ridge.AddComponent<MeshShape>(MeshShape::Kind::Box, Soil, RidgeSize, moundCentre).model = "soil_bed";
             BoxCollider& mound = ridge.AddComponent<BoxCollider>();
             mound.size = RidgeSize;
             mound.center = moundCentre;
@@ -198,7 +199,8 @@ void AddBaskets(Scene& scene) {
         detectorObject.transform().SetLocalPosition(Vector3::zero());
         detectorObject.transform().SetLocalScale({1.0f / rest, 1.0f / rest, 1.0f / rest});
         const Vector3 padCentre{0.0f, BasketSize.y * 0.5f, 0.0f};
-        detectorObject.AddComponent<MeshShape>(MeshShape::Kind::Box, kind.colour, BasketSize, padCentre);
+        detectorObject.AddComponent<MeshShape>(MeshShape::Kind::Box, kind.colour, BasketSize, padCentre).model =
+            "tray_" + kind.model;
         BoxCollider& pad = detectorObject.AddComponent<BoxCollider>();
         pad.size = BasketSize;
         pad.center = padCentre;
@@ -234,11 +236,11 @@ void AddCanAndWater(Scene& scene) {
 
     GameObject& can = scene.CreateGameObject("WaterCan");
     can.transform().SetPosition(CanStart);
-    can.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, CanBlue, Vector3{0.7f, 0.6f, 0.7f});
+    can.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, CanBlue, Vector3{0.7f, 0.6f, 0.7f}).model = "watering_can";
     GameObject& spout = scene.CreateGameObject("Spout", &can.transform());
     spout.transform().SetLocalPosition({0.45f, 0.1f, 0.0f});
     spout.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-    spout.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, CanBlue, Vector3{0.12f, 0.5f, 0.12f});
+    spout.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, CanBlue, Vector3{0.12f, 0.5f, 0.12f}).model = "can_spout";
     GameObject& spawnPoint = scene.CreateGameObject("SpawnPoint", &can.transform());
     spawnPoint.transform().SetLocalPosition({0.0f, -0.45f, 0.0f});
 

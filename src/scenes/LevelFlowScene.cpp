@@ -162,11 +162,20 @@ void AddCoinCountUp(GameObject& panel, const LevelFlowHandles& flow) {
     });
 }
 
+// The card a level-end panel's words and buttons sit on (drawing only: it takes no presses).
+void AddCard(Scene& scene, Transform& panel, const Vector2& position, const Vector2& size, const Color& colour) {
+    Image& card = Ui::CreateAnchored(scene, "Card", panel, Centre, position, size).AddComponent<Image>();
+    card.sprite = "panel_card";
+    card.color = colour;
+    card.raycastTarget = false;
+}
+
 GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
     GameObject& panel = AddStretchedPanel(scene, canvas, "LosePanel");
     panel.GetComponent<RectTransform>()->SetAnchoredPosition({LosePanelHiddenX, 0.0f});
     Image& shade = panel.AddComponent<Image>();
     shade.color = PanelShade;
+    AddCard(scene, panel.transform(), {0.0f, 30.0f}, {900.0f, 820.0f}, Color{0.62f, 0.25f, 0.27f, 1.0f});
     Ui::CreateLabel(scene, panel.transform(), "LoseTitle", "Level failed", Centre, {0.0f, 300.0f}, {1000.0f, 160.0f}, 100.0f);
     const Ref<UIManager> manager = ui;
     AddFlowButton(scene, panel.transform(), "RestartButton", "Try again", Centre, {0.0f, -250.0f}, {560.0f, 170.0f},
@@ -183,6 +192,7 @@ GameObject& AddWinPanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlo
     panel.GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, WinPanelHiddenY});
     Image& shade = panel.AddComponent<Image>();
     shade.color = PanelShade;
+    AddCard(scene, panel.transform(), {0.0f, 0.0f}, {940.0f, 1200.0f}, Color{0.22f, 0.46f, 0.78f, 1.0f});
     Text& levelText =
         Ui::CreateLabel(scene, panel.transform(), "LevelText", "", Centre, {0.0f, 420.0f}, {1000.0f, 160.0f}, 110.0f);
     Ui::CreateLabel(scene, panel.transform(), "WinTitle", "Complete!", Centre, {0.0f, 260.0f}, {1000.0f, 140.0f}, 90.0f);

@@ -102,7 +102,8 @@ void AddMeadow(Scene& scene) {
     fence.AddComponent<MeshShape>(MeshShape::Kind::Box, Fence, Vector3{12.0f, 0.12f, 0.1f}, Vector3{0.0f, 0.5f, 0.0f});
     for (int i = -5; i <= 5; ++i) {
         fence.AddComponent<MeshShape>(MeshShape::Kind::Box, Fence, Vector3{0.14f, 1.2f, 0.14f},
-                                      Vector3{static_cast<float>(i) * 1.2f, 0.6f, 0.0f});
+                                      Vector3{static_cast<float>(i) * 1.2f, 0.6f, 0.0f})
+            .model = "fence_post";
     }
 }
 
@@ -132,7 +133,7 @@ void AddMachine(Scene& scene) {
     // No collider on the machine: the pointer's ray must pass through it to the sheep.
     GameObject& clipper = scene.CreateGameObject("Clipper");
     clipper.transform().SetPosition({0.0f, 0.4f, -1.4f});
-    clipper.AddComponent<MeshShape>(MeshShape::Kind::Box, Steel, Vector3{0.22f, 0.14f, 0.34f});
+    clipper.AddComponent<MeshShape>(MeshShape::Kind::Box, Steel, Vector3{0.22f, 0.14f, 0.34f}).model = "clipper";
     // The cutting sphere, faintly, so the player sees what the machine reaches.
     clipper.AddComponent<MeshShape>(MeshShape::Kind::Sphere, CuttingZone, Vector3::one() * (MachineRadius * 2.0f));
 
@@ -171,6 +172,7 @@ PrefabRef StagePointPrefab() {
 MoveableRect AddStageBar(Scene& scene, Transform& canvas) {
     Image& panel = AddImage(scene, canvas, "StageBarPanel", TopCentre, {0.0f, StagePanelHiddenY}, StagePanelSize,
                             PanelShade);
+    panel.sprite = "panel_hud";
     GameObject& points = Ui::CreateAnchored(scene, "StagePoints", panel.transform(), Centre, {0.0f, 0.0f},
                                             {StagePanelSize.x - 40.0f, 80.0f});
     points.AddComponent<LayoutGroup>().spacing = 28.0f;
@@ -187,6 +189,7 @@ MoveableRect AddStageBar(Scene& scene, Transform& canvas) {
 MoveableRect AddWoolBar(Scene& scene, Transform& canvas) {
     Image& panel = AddImage(scene, canvas, "WoolBarPanel", TopCentre, {0.0f, WoolPanelHiddenY}, WoolPanelSize,
                             PanelShade);
+    panel.sprite = "panel_hud";
     GameObject& label = Ui::CreateAnchored(scene, "WoolLabel", panel.transform(), LeftMiddle, {20.0f, 0.0f},
                                            {150.0f, 70.0f});
     Text& text = label.AddComponent<Text>();
@@ -194,6 +197,7 @@ MoveableRect AddWoolBar(Scene& scene, Transform& canvas) {
     text.fontSize = 44.0f;
     Image& fill = AddImage(scene, panel.transform(), "WoolFill", LeftMiddle, {180.0f, 0.0f},
                            {WoolPanelSize.x - 200.0f, 44.0f}, WoolFill);
+    fill.sprite = "bar_fill";
     fill.fillMethod = FillMethod::Horizontal;
     SheepShaveProgressBar& bar = panel.gameObject().AddComponent<SheepShaveProgressBar>();
     bar.progressBarImage = fill;

@@ -173,7 +173,8 @@ void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDisk
             GameObject& wood = MakeLocal(scene, "Wood", piece.transform(), Vector3::zero());
             wood.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
             wood.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, (i + j) % 2 == 0 ? BarkLight : BarkDark,
-                                         Vector3{2.0f * r, PieceWidth * 0.96f, 2.0f * r});
+                                         Vector3{2.0f * r, PieceWidth * 0.96f, 2.0f * r})
+                .model = "log_piece";
             reveal.pictures.emplace_back(wood);
             pieces.emplace_back(piece);
         }
@@ -233,7 +234,8 @@ void BuildAxe(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPh
     MakeLocal(scene, "Handle", model.transform(), {0.0f, 0.35f, 0.0f})
         .AddComponent<MeshShape>(MeshShape::Kind::Cylinder, AxeHandle, Vector3{0.09f, 1.1f, 0.09f});
     MakeLocal(scene, "Head", model.transform(), {0.0f, -0.14f, 0.0f})
-        .AddComponent<MeshShape>(MeshShape::Kind::Box, AxeHead, Vector3{0.46f, 0.32f, 0.1f});
+        .AddComponent<MeshShape>(MeshShape::Kind::Box, AxeHead, Vector3{0.46f, 0.32f, 0.1f})
+        .model = "axe_block";
     GameObject& blade = MakeLocal(scene, "Blade", model.transform(), {0.0f, -BladeDrop, 0.0f});
     blade.tag = Keys::TagAxe;
     blade.AddComponent<MeshShape>(MeshShape::Kind::Box, AxeEdge, Vector3{0.48f, 0.06f, 0.11f});

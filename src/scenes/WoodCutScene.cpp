@@ -408,19 +408,22 @@ Ref<PlayerCutter> AddCutter(Scene& scene) {
 
     GameObject& body = AddShape(scene, "Body", &root.transform(), {0.0f, 0.9f, 0.0f}, MeshShape::Kind::Capsule, Shirt,
                                 {0.55f, 1.0f, 0.4f});
+    body.GetComponent<MeshShape>()->model = "cutter_body";
     AddShape(scene, "Head", &body.transform(), {0.0f, 0.75f, 0.0f}, MeshShape::Kind::Sphere, Skin,
-             {0.38f, 0.38f, 0.38f});
+             {0.38f, 0.38f, 0.38f}).GetComponent<MeshShape>()->model = "cutter_head";
     AddShape(scene, "Legs", &root.transform(), {0.0f, 0.3f, 0.0f}, MeshShape::Kind::Box, Trousers,
-             {0.45f, 0.6f, 0.35f});
+             {0.45f, 0.6f, 0.35f}).GetComponent<MeshShape>()->model = "cutter_legs";
 
     // The arm turns about the shoulder; the axe head sits at its end.
     GameObject& arm = scene.CreateGameObject("Arm", &root.transform());
     arm.transform().SetLocalPosition({0.2f, 1.35f, -0.1f});
     arm.transform().SetLocalEulerAngles({0.0f, 0.0f, ArmRaised});
-    AddShape(scene, "Handle", &arm.transform(), {0.55f, 0.0f, 0.0f}, MeshShape::Kind::Box, Bark, {1.1f, 0.08f, 0.08f});
+    AddShape(scene, "Handle", &arm.transform(), {0.55f, 0.0f, 0.0f}, MeshShape::Kind::Box, Bark, {1.1f, 0.08f, 0.08f})
+        .GetComponent<MeshShape>()->model = "axe_handle";
     GameObject& axe = AddShape(scene, "Axe", &arm.transform(), {1.15f, 0.0f, 0.0f}, MeshShape::Kind::Box, Steel,
                                {0.22f, 0.42f, 0.08f});
     axe.tag = Keys::TagAxe;
+    axe.GetComponent<MeshShape>()->model = "axe_head";
     BoxCollider& blade = axe.AddComponent<BoxCollider>();
     blade.size = {0.22f, 0.42f, 0.3f};
     // Kinematic: the swing moves it, and the physics sees it move into the tree's trigger.
@@ -454,9 +457,10 @@ void AddTree(Scene& scene, const WoodCutDiskPhase& disks) {
     trunkShape.center = {0.0f, 1.8f, 0.0f};
     trunkShape.size = {0.7f, 3.6f, 0.7f};
     trunk.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, Bark, Vector3{0.7f, 3.6f, 0.7f},
-                                  Vector3{0.0f, 1.8f, 0.0f});
+                                  Vector3{0.0f, 1.8f, 0.0f})
+        .model = "trunk";
     AddShape(scene, "Crown", &trunk.transform(), {0.0f, 4.0f, 0.0f}, MeshShape::Kind::Sphere, Leaves,
-             {1.4f, 1.4f, 1.4f});
+             {1.4f, 1.4f, 1.4f}).GetComponent<MeshShape>()->model = "crown_layered";
 
     TreeManager& manager = tree.AddComponent<TreeManager>();
     BoxCollider& trigger = tree.AddComponent<BoxCollider>();
@@ -471,6 +475,7 @@ void AddTree(Scene& scene, const WoodCutDiskPhase& disks) {
     for (int i = 0; i < Keys::TreePartsCount; ++i) {
         GameObject& part = AddShape(scene, "TreePart" + std::to_string(i + 1), &trunk.transform(), parts[i],
                                     MeshShape::Kind::Sphere, i % 2 == 0 ? LeavesLight : Leaves, {0.9f, 0.8f, 0.9f});
+        part.GetComponent<MeshShape>()->model = "leaf_clump";
         manager.firstStepTreeParts.push_back(part);
     }
 
@@ -500,18 +505,19 @@ PrefabRef BackgroundTree(const std::string& name, const Vector3& at, float heigh
         root.transform().SetLocalPosition(at);
         Scene& scene = root.scene();
         AddShape(scene, "Stem", &root.transform(), {0.0f, height * 0.3f, 0.0f}, MeshShape::Kind::Cylinder, Bark,
-                 {0.4f, height * 0.6f, 0.4f});
+                 {0.4f, height * 0.6f, 0.4f}).GetComponent<MeshShape>()->model = "trunk";
         AddShape(scene, "Top", &root.transform(), {0.0f, height * 0.75f, 0.0f}, MeshShape::Kind::Sphere, leaves,
-                 {height * 0.45f, height * 0.55f, height * 0.45f});
+                 {height * 0.45f, height * 0.55f, height * 0.45f}).GetComponent<MeshShape>()->model = "crown_layered";
     });
 }
 
 PrefabRef Decoration(const std::string& name, std::vector<std::pair<Vector3, Color>> pieces, MeshShape::Kind kind,
-                     const Vector3& size) {
+                     const Vector3& size, const std::string& model = "") {
     return MakePrefab(name, [=](GameObject& root) {
         int i = 0;
         for (const auto& [at, color] : pieces) {
-            AddShape(root.scene(), name + std::to_string(++i), &root.transform(), at, kind, color, size);
+            AddShape(root.scene(), name + std::to_string(++i), &root.transform(), at, kind, color, size)
+                .GetComponent<MeshShape>()->model = model;
         }
     });
 }
@@ -537,17 +543,17 @@ void AddScenery(Scene& scene) {
         Decoration(
             "Rocks",
             {{{3.6f, 0.2f, 1.5f}, {0.55f, 0.55f, 0.58f, 1.0f}}, {{4.0f, 0.15f, 2.5f}, {0.5f, 0.5f, 0.52f, 1.0f}}},
-            MeshShape::Kind::Sphere, {0.6f, 0.4f, 0.6f}),
+            MeshShape::Kind::Sphere, {0.6f, 0.4f, 0.6f}, "rock"),
         Decoration(
             "Bushes",
             {{{-3.6f, 0.35f, 1.0f}, {0.25f, 0.5f, 0.2f, 1.0f}}, {{3.8f, 0.35f, 6.5f}, {0.3f, 0.55f, 0.2f, 1.0f}}},
-            MeshShape::Kind::Sphere, {1.0f, 0.7f, 1.0f}),
+            MeshShape::Kind::Sphere, {1.0f, 0.7f, 1.0f}, "bush"),
         Decoration("Fence",
                    {{{-2.5f, 0.4f, 7.5f}, {0.6f, 0.45f, 0.3f, 1.0f}},
                     {{-1.5f, 0.4f, 7.5f}, {0.6f, 0.45f, 0.3f, 1.0f}},
                     {{1.5f, 0.4f, 7.5f}, {0.6f, 0.45f, 0.3f, 1.0f}},
                     {{2.5f, 0.4f, 7.5f}, {0.6f, 0.45f, 0.3f, 1.0f}}},
-                   MeshShape::Kind::Box, {0.12f, 0.8f, 0.12f}),
+                   MeshShape::Kind::Box, {0.12f, 0.8f, 0.12f}, "fence_post"),
     };
 
     // High in the sky, so they never come between the camera and the game.
@@ -555,8 +561,8 @@ void AddScenery(Scene& scene) {
     const Color cloud{0.95f, 0.97f, 1.0f, 1.0f};
     sky.DecorationsPrefabs = {
         Decoration("Clouds", {{{-3.0f, 8.5f, 12.0f}, cloud}, {{2.5f, 9.5f, 14.0f}, cloud}}, MeshShape::Kind::Sphere,
-                   {2.4f, 1.0f, 1.2f}),
-        Decoration("Cloud", {{{0.5f, 9.0f, 13.0f}, cloud}}, MeshShape::Kind::Sphere, {3.2f, 1.2f, 1.5f}),
+                   {2.4f, 1.0f, 1.2f}, "cloud"),
+        Decoration("Cloud", {{{0.5f, 9.0f, 13.0f}, cloud}}, MeshShape::Kind::Sphere, {3.2f, 1.2f, 1.5f}, "cloud"),
     };
 }
 

@@ -35,13 +35,16 @@ void AddBodyLook(GameObject& root) {
     root.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Skin, Vector3::one() * (SheepBody::SkinRadius * 2.0f),
                                  Vector3{0.0f, c, 0.0f});
     root.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Face, Vector3{0.5f, 0.55f, 0.5f},
-                                 Vector3{0.8f, c + 0.22f, 0.0f});
+                                 Vector3{0.8f, c + 0.22f, 0.0f})
+        .model = "sheep_head";
     for (const float side : {-1.0f, 1.0f}) {
         root.AddComponent<MeshShape>(MeshShape::Kind::Box, Face, Vector3{0.1f, 0.08f, 0.22f},
-                                     Vector3{0.78f, c + 0.48f, side * 0.26f});
+                                     Vector3{0.78f, c + 0.48f, side * 0.26f})
+            .model = "sheep_ear";
         for (const float end : {-1.0f, 1.0f}) {
             root.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, Face, Vector3{0.17f, 0.55f, 0.17f},
-                                         Vector3{end * 0.38f, 0.275f, side * 0.3f});
+                                         Vector3{end * 0.38f, 0.275f, side * 0.3f})
+                .model = "sheep_leg";
         }
     }
 }

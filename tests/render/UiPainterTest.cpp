@@ -1,6 +1,6 @@
 #ifdef HOMESTEAD_HAVE_WINDOW
 
-#include "../platform/ui/UiTestScene.h"
+#include "platform/ui/UiTestScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
