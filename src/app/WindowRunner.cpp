@@ -22,6 +22,7 @@
 #include "render/Renderer.h"
 #include "settings/SettingsKeys.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,35 @@ void DrawTo(GameWindow& window, Renderer& renderer, const Engine& engine, const 
     int h = 0;
     window.DrawableSize(w, h);
     renderer.DrawFrame(LoadedScene(engine), w, h, poses);
+}
+
+// Pictures a second. A rasteriser on the CPU (no graphics card, a virtual machine) spends some
+// 20 ms of a core on one picture of a level, so there the window draws every second refresh:
+// motion stays smooth through the interpolated poses, and the game keeps its fixed 60 frames.
+int DrawingRate(const GameWindow& window) {
+    const int refresh = window.RefreshRate() > 0 ? window.RefreshRate() : 60;
+    return window.SoftwareRenderer() ? std::max(1, refresh / 2) : refresh;
+}
+
+// A still picture is drawn again at least this often, so a window uncovered by another shows the
+// game again soon even where nobody tells it to repaint.
+constexpr double StillRedrawSeconds = 0.25;
+
+// Draws the play loop's picture unless it is the one already on screen; true when one was drawn
+// (and so wants the swap).
+bool DrawIfChanged(GameWindow& window, Renderer& renderer, const Engine& engine, const PoseInterpolation& poses,
+                   Clock::time_point& lastDrawn) {
+    int w = 0;
+    int h = 0;
+    window.DrawableSize(w, h);
+    const Clock::time_point now = Clock::now();
+    if (std::chrono::duration<double>(now - lastDrawn).count() >= StillRedrawSeconds) {
+        renderer.DrawFrame(LoadedScene(engine), w, h, &poses);
+    } else if (!renderer.DrawFrameIfChanged(LoadedScene(engine), w, h, &poses)) {
+        return false;
+    }
+    lastDrawn = now;
+    return true;
 }
 
 WindowCommands CollectEvents(DeviceInputTranslator& translator, bool wait) {
@@ -132,6 +162,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
 struct FrameStats {
     bool wanted = false;
     long long drawn = 0;
+    long long unchanged = 0;  // pictures the same as the one on screen, left as they were
     long long gameFrames = 0;
     Clock::time_point start = Clock::now();
 
@@ -140,8 +171,8 @@ struct FrameStats {
             return;
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        std::fprintf(stderr, "homestead: drew %lld frames in %.2f s (%.1f per second); %lld game frames\n", drawn,
-                     seconds, seconds > 0.0 ? static_cast<double>(drawn) / seconds : 0.0, gameFrames);
+        std::fprintf(stderr, "homestead: drew %lld frames in %.2f s (%.1f per second); %lld game frames; %lld unchanged\n",
+                     drawn, seconds, seconds > 0.0 ? static_cast<double>(drawn) / seconds : 0.0, gameFrames, unchanged);
     }
 };
 
@@ -155,7 +186,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
     engine.pauseAllowed = true;
     WindowControl::SetFullscreenHandler([&window](bool on) { SetFullscreen(window, on); });
     FixedFrameClock frames(engine.fixedFrameTime);
-    FramePacer pacer(window.RefreshRate(), window.vsync());
+    FramePacer pacer(DrawingRate(window), window.vsync() && !window.SoftwareRenderer());
     FrameStats stats;
     if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
         stats.wanted = true;
@@ -163,6 +194,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
     PoseInterpolation poses;
     long long posesOfScene = -1;
     Clock::time_point last = Clock::now();
+    Clock::time_point lastDrawn{};
     bool away = false;
     bool finished = false;
     // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
@@ -211,8 +243,11 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         }
         poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
                                                          engine.time().fixedDelta));
-        DrawTo(window, renderer, engine, &poses);
-        window.Swap();
+        if (DrawIfChanged(window, renderer, engine, poses, lastDrawn)) {
+            window.Swap();
+        } else {
+            ++stats.unchanged;
+        }
         ++stats.drawn;
         pacer.FrameDone();
     }

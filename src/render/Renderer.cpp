@@ -1,5 +1,6 @@
 #include "render/Renderer.h"
 
+#include "render/FrameSignature.h"
 #include "render/PoseInterpolation.h"
 
 #include "platform/camera/Camera.h"
@@ -43,6 +44,58 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, int samples) {
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(const Scene* scene, int drawableWidth, int drawableHeight, const PoseInterpolation* poses) {
+    Prepare(scene, drawableWidth, drawableHeight, poses);
+    Render(drawableWidth, drawableHeight);
+    drawnSignature = FrameSignature(drawableWidth, drawableHeight, view ? &*view : nullptr, worldList, uiGeometry);
+}
+
+bool Renderer::DrawFrameIfChanged(const Scene* scene, int drawableWidth, int drawableHeight,
+                                  const PoseInterpolation* poses) {
+    Prepare(scene, drawableWidth, drawableHeight, poses);
+    const std::uint64_t signature =
+        FrameSignature(drawableWidth, drawableHeight, view ? &*view : nullptr, worldList, uiGeometry);
+    if (drawnSignature == signature) {
+        return false;
+    }
+    Render(drawableWidth, drawableHeight);
+    drawnSignature = signature;
+    return true;
+}
+
+void Renderer::Prepare(const Scene* scene, int drawableWidth, int drawableHeight, const PoseInterpolation* poses) {
+    const Letterbox box = Letterbox::Fit(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
+    const Letterbox::Viewport vp = box.GlViewport();
+    stats = {};
+    view.reset();
+    worldList.Clear();
+    uiGeometry.Clear();
+    if (scene == nullptr) {
+        return;
+    }
+    if (const Camera* camera = MainCameraOf(*scene)) {
+        view = CameraView::FromCamera(*camera);
+        if (poses != nullptr) {
+            Vector3 at;
+            Quaternion facing;
+            poses->WorldPose(camera->transform(), at, facing);
+            view = CameraView::Make(at, facing, camera->fieldOfView, camera->nearClipPlane, camera->farClipPlane,
+                                    static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
+        }
+        worldList.Gather(*scene, *view, poses);
+        stats.meshInstances = worldList.InstanceCount();
+        stats.particles = static_cast<int>(worldList.particles.size());
+    }
+    CollectUiDrawList(*scene, uiItems);
+    const float pixelsPerUnit = static_cast<float>(vp.height) / static_cast<float>(Screen::height());
+    if (!painter->Paint(uiItems, pixelsPerUnit, uiGeometry)) {
+        // The atlas filled up (many sizes of text): start it afresh and lay out again.
+        font->Reset();
+        painter->Paint(uiItems, pixelsPerUnit, uiGeometry);
+    }
+    stats.uiQuads = uiGeometry.QuadCount();
+}
+
+void Renderer::Render(int drawableWidth, int drawableHeight) {
     const Letterbox box = Letterbox::Fit(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
     const Letterbox::Viewport vp = box.GlViewport();
 
@@ -58,32 +111,11 @@ void Renderer::DrawFrame(const Scene* scene, int drawableWidth, int drawableHeig
     glScissor(vp.x, vp.y, vp.width, vp.height);
     glClearColor(SkyColor[0], SkyColor[1], SkyColor[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    stats = {};
-    if (scene != nullptr) {
-        if (const Camera* camera = MainCameraOf(*scene)) {
-            CameraView view = CameraView::FromCamera(*camera);
-            if (poses != nullptr) {
-                Vector3 at;
-                Quaternion facing;
-                poses->WorldPose(camera->transform(), at, facing);
-                view = CameraView::Make(at, facing, camera->fieldOfView, camera->nearClipPlane, camera->farClipPlane,
-                                        static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
-            }
-            worldList.Gather(*scene, view, poses);
-            world->Draw(worldList, view);
-            stats.meshInstances = worldList.InstanceCount();
-            stats.particles = static_cast<int>(worldList.particles.size());
-        }
-        CollectUiDrawList(*scene, uiItems);
-        const float pixelsPerUnit = static_cast<float>(vp.height) / static_cast<float>(Screen::height());
-        if (!painter->Paint(uiItems, pixelsPerUnit, uiGeometry)) {
-            // The atlas filled up (many sizes of text): start it afresh and lay out again.
-            font->Reset();
-            painter->Paint(uiItems, pixelsPerUnit, uiGeometry);
-        }
+    if (view) {
+        world->Draw(worldList, *view);
+    }
+    if (!uiGeometry.vertices.empty()) {
         ui->Draw(uiGeometry, *font);
-        stats.uiQuads = uiGeometry.QuadCount();
     }
     glDisable(GL_SCISSOR_TEST);  // the resolve would be cut to it
     if (multisampled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/UiDrawList.h"
+#include "render/CameraView.h"
 #include "render/FontAtlas.h"
 #include "render/Letterbox.h"
 #include "render/MultisampleTarget.h"
@@ -10,7 +11,9 @@
 #include "render/WorldDrawList.h"
 #include "render/WorldPass.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,10 @@ public:
     // `scene` may be null (nothing loaded): only the background is drawn. With `poses` the world
     // (camera included) is drawn as it is at their draw time, between two game states.
     void DrawFrame(const Scene* scene, int drawableWidth, int drawableHeight, const PoseInterpolation* poses = nullptr);
+    // As DrawFrame, but when the picture would be the very one drawn last (FrameSignature.h) it
+    // draws nothing and returns false: the caller leaves the window showing it, without a swap.
+    bool DrawFrameIfChanged(const Scene* scene, int drawableWidth, int drawableHeight,
+                            const PoseInterpolation* poses = nullptr);
 
     struct Stats {
         int meshInstances = 0;
@@ -43,6 +50,10 @@ public:
 private:
     explicit Renderer(int samples) : multisample(samples) {}
 
+    // Reads the scene into the draw lists; then Render turns them into OpenGL calls.
+    void Prepare(const Scene* scene, int drawableWidth, int drawableHeight, const PoseInterpolation* poses);
+    void Render(int drawableWidth, int drawableHeight);
+
     std::unique_ptr<FontAtlas> font;
     std::unique_ptr<UiPainter> painter;
     std::unique_ptr<WorldPass> world;
@@ -51,5 +62,7 @@ private:
     WorldDrawList worldList;
     std::vector<UiDrawItem> uiItems;
     UiGeometry uiGeometry;
+    std::optional<CameraView> view;  // this frame's, when the scene has a main camera
+    std::optional<std::uint64_t> drawnSignature;
     Stats stats;
 };

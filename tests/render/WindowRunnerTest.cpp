@@ -57,6 +57,10 @@ TEST_F(WindowRunnerTest, WithoutVsyncDrawingIsHeldToTheDisplaysRate) {
     EXPECT_LT(fps, 66.0) << err;
     // Two seconds of game time are 120 fixed frames, however many pictures were drawn.
     EXPECT_NE(err.find("; 120 game frames"), std::string::npos) << err;
+    // The menu stands still: most of its pictures are the one already on screen, left there.
+    const size_t unchangedAt = err.find(" game frames; ");
+    ASSERT_NE(unchangedAt, std::string::npos) << err;
+    EXPECT_GT(std::atoi(err.c_str() + unchangedAt + 14), 0) << err;
 }
 
 struct GameLevel {
