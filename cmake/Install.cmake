@@ -12,8 +12,9 @@ set(HOMESTEAD_RELEASE_DATE 2026-12-25)
 
 set(HOMESTEAD_METAINFO_SCREENSHOTS "")
 set(shot_kind "default")
-foreach(shot "Menu|The menu" "WoodCut|Wood cutting" "SheepShave|Sheep shearing" "DropIt|Fruit throwing"
-             "GrowIt|Vegetable growing")
+foreach(shot "Menu|The menu" "WoodCut-play|Wood cutting: the log cut disk by disk"
+             "SheepShave-play|Sheep shearing: a sheep half shorn" "DropIt-play|Fruit throwing: a pineapple on its way to its crate"
+             "GrowIt-play|Vegetable growing: the watering can over the beds")
   string(REPLACE "|" ";" shot "${shot}")
   list(GET shot 0 file)
   list(GET shot 1 caption)

@@ -40,8 +40,16 @@ scenes="$("$binary" --headless --scene '?' 2>&1 | sed -n 's/.*the scenes are //p
           sed 's/ *(.*//; s/^ *//' | grep -v '^$' || true)"
 [ -n "$scenes" ] || scenes="Menu WoodCut SheepShave DropIt GrowIt"
 
+# Pictures of the game as a returning player sees it: the ad consent question was answered at an
+# earlier start (a first start shows it on top of the menu).
+answered() {
+  rm -f "$1"
+  "$binary" --prefs "$1" prefs set-int AdConsent 2 > /dev/null
+}
+
 status=0
 for scene in $scenes; do
+  answered "$scratch/$scene.prefs.json"
   if [ "$scene" = "Menu" ]; then
     extra=(--at "${SHOT_AT:-1}")
   else
@@ -58,7 +66,7 @@ for scene in $scenes; do
   # Each game once more in the middle of play (PLAY_AT=S overrides the 4 s): pieces flying, a
   # sheep half shorn, vegetables growing.
   [ "$scene" = "Menu" ] && continue
-  rm -f "$scratch/$scene.prefs.json"
+  answered "$scratch/$scene.prefs.json"
   if "$binary" --scene "$scene" --seed 1 --prefs "$scratch/$scene.prefs.json" --autoplay --levels 1 \
        --at "${PLAY_AT:-4}" --screenshot "$out/$scene-play.png" > "$scratch/$scene-play.log" 2>&1; then
     echo "docs/screenshots/$scene-play.png"
