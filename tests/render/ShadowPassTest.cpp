@@ -8,6 +8,7 @@
 #include "platform/shape/MeshShape.h"
 #include "render/CameraView.h"
 #include "render/GameWindow.h"
+#include "render/LeakUncheckedChild.h"
 #include "render/Renderer.h"
 #include "render/SunLight.h"
 #include "render/VirtualDisplay.h"
@@ -24,7 +25,7 @@ namespace {
 class ShadowPassTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (EnsureDisplay(server, problem, DisplayChoice::PreferVirtual).empty()) {
+        if (WindowWouldLeakHere() || EnsureDisplay(server, problem, DisplayChoice::PreferVirtual).empty()) {
             return;
         }
         WindowSettings settings;
@@ -41,6 +42,10 @@ protected:
     }
 
     void SetUp() override {
+        ranInChild = RanInLeakUncheckedChild();
+        if (ranInChild) {
+            return;
+        }
         if (!renderer) {
             GTEST_SKIP() << "no window to draw in: " << problem;
         }
@@ -98,9 +103,13 @@ protected:
     static inline std::unique_ptr<Renderer> renderer;
     static inline std::string problem;
     Engine engine;
+    bool ranInChild = false;  // the test ran in a child process of its own (LeakUncheckedChild.h)
 };
 
 TEST_F(ShadowPassTest, ABoxOverAPlaneDarkensTheGroundWhereItHidesTheSun) {
+    if (ranInChild) {
+        return;
+    }
     const Vector3 shaded = UnderTheBox();
     const Vector3 open = shaded + Vector3{-3.0f, 0.0f, 0.0f};
     const float shadedLit = BrightnessAt(shaded, false);
@@ -115,6 +124,9 @@ TEST_F(ShadowPassTest, ABoxOverAPlaneDarkensTheGroundWhereItHidesTheSun) {
 }
 
 TEST_F(ShadowPassTest, TheShadowMovesWithItsCaster) {
+    if (ranInChild) {
+        return;
+    }
     const Vector3 before = UnderTheBox();
     engine.scene().Find("Box")->transform().SetPosition(BoxAt + Vector3{2.5f, 0.0f, 0.0f});
     // The old spot is lit again, the new one is dark.

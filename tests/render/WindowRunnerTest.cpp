@@ -6,6 +6,7 @@
 
 #include "app/HomesteadProcess.h"
 #include "render/GameWindow.h"
+#include "render/LeakUncheckedChild.h"
 #include "render/VirtualDisplay.h"
 #include "render/WindowChild.h"
 
@@ -147,6 +148,9 @@ TEST_F(WindowRunnerTest, TheWindowsGeometryIsRememberedAndOnlyRestoredWhereItFit
 
 // F11 and Alt+Enter end up here: a desktop-sized window, and back.
 TEST_F(WindowRunnerTest, FullscreenGoesOnAndOffThroughSdl) {
+    if (RanInLeakUncheckedChild()) {
+        return;
+    }
     std::string error;
     auto window = GameWindow::Open(WindowSettings{}, error);
     ASSERT_NE(window, nullptr) << error;
