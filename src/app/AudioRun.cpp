@@ -7,17 +7,24 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 
+#include <string>
+
 #ifdef HOMESTEAD_HAVE_WINDOW
 #include "render/AudioDevice.h"
 #endif
 
 namespace {
+// Read at every frame, so the keys are made once: an idle frame allocates nothing.
 AudioSettings StoredSettings() {
+    static const std::string soundVolume = AudioKeys::SoundVolume;
+    static const std::string musicVolume = AudioKeys::MusicVolume;
+    static const std::string soundMuted = AudioKeys::SoundMuted;
+    static const std::string musicMuted = AudioKeys::MusicMuted;
     AudioSettings s;
-    s.soundVolume = PlayerPrefs::GetInt(AudioKeys::SoundVolume, AudioKeys::DefaultVolume);
-    s.musicVolume = PlayerPrefs::GetInt(AudioKeys::MusicVolume, AudioKeys::DefaultVolume);
-    s.soundMuted = PlayerPrefs::GetInt(AudioKeys::SoundMuted, 0) != 0;
-    s.musicMuted = PlayerPrefs::GetInt(AudioKeys::MusicMuted, 0) != 0;
+    s.soundVolume = PlayerPrefs::GetInt(soundVolume, AudioKeys::DefaultVolume);
+    s.musicVolume = PlayerPrefs::GetInt(musicVolume, AudioKeys::DefaultVolume);
+    s.soundMuted = PlayerPrefs::GetInt(soundMuted, 0) != 0;
+    s.musicMuted = PlayerPrefs::GetInt(musicMuted, 0) != 0;
     return s;
 }
 }  // namespace

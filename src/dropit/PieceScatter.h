@@ -11,6 +11,4 @@ public:
 
     // Set in the template: the pieces' sideways speed, in units a second.
     float speed = 1.2f;
-
-    std::string TypeName() const override { return "PieceScatter"; }
 };

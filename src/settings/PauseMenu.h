@@ -35,8 +35,6 @@ public:
     void OpenSettings();
     bool isOpen() const { return shown; }
 
-    std::string TypeName() const override { return "PauseMenu"; }
-
 private:
     void Show();
 

@@ -35,7 +35,6 @@ public:
     void CancelReset();
 
     void OnDisable() override;
-    std::string TypeName() const override { return "SettingsPanel"; }
 
 private:
     void Refresh();

@@ -18,8 +18,6 @@ public:
     std::string restTrigger = "Rest";
     float delay = 1.0f;
 
-    std::string TypeName() const override { return "CutterRest"; }
-
 private:
     void TreeIsChopped();
     Routine RestLater();

@@ -28,8 +28,6 @@ public:
     Ref<PlayerAxe> axe;
     std::vector<Ref<Collider>> failTriggers;
 
-    std::string TypeName() const override { return "FailTriggerGate"; }
-
 private:
     void Close();
     void SetTriggersEnabled(bool value);

@@ -29,8 +29,6 @@ public:
     float dropHeight = 1.0f;
     float dropSeconds = 0.4f;
 
-    std::string TypeName() const override { return "LogReveal"; }
-
 private:
     void TreeIsChopped();
     Routine ShowLater();

@@ -17,8 +17,6 @@ public:
     // Set in the scene: the panel, its place out of view (startPos) and on screen (endPos).
     MoveableRect panel;
 
-    std::string TypeName() const override { return "UpgradePanelSlide"; }
-
 private:
     void StepAside();
     void ComeBack();

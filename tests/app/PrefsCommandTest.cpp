@@ -207,39 +207,12 @@ TEST(PrefsCommand, RefusesAStoreInUseAndReportsAFailedSave) {
 // to one of them) is refused by every command with status 2 and one line, and left exactly as it
 // was: never moved aside, never waited on.
 TEST(PrefsCommand, WhatIsNotASaveFileIsRefusedAndLeftAlone) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> make;
-        const char* problem;
-    };
-    const auto folderWithAFile = [](const std::string& p) {
-        std::filesystem::create_directory(p);
-        WriteWholeFile(p + "/inside", "x");
-    };
-    const std::vector<Case> cases = {
-        {"folder", folderWithAFile, "it is a folder"},
-        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "it is not a regular file"},
-        {"device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
-         "it is not a regular file"},
-        {"link to a folder",
-         [&](const std::string& p) {
-             folderWithAFile(p + "-target");
-             std::filesystem::create_symlink(p + "-target", p);
-         },
-         "it is a folder"},
-        {"link to a FIFO",
-         [](const std::string& p) {
-             ::mkfifo((p + "-target").c_str(), 0600);
-             std::filesystem::create_symlink(p + "-target", p);
-         },
-         "it is not a regular file"},
-    };
     const std::vector<std::vector<std::string>> commands = {
         {"show"}, {"get", "Money"}, {"set-int", "currentLevel", "2"}, {"delete", "Money"}, {"reset-all"},
         {"reset-everything"}};
     PrefsTestFolder folder;
     int n = 0;
-    for (const Case& c : cases) {
+    for (const NotASaveFile& c : NotASaveFiles()) {
         for (const auto& command : commands) {
             const std::string caseDir = folder.Path("case" + std::to_string(n++));
             std::filesystem::create_directory(caseDir);

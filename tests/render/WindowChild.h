@@ -18,6 +18,8 @@ struct WindowChild {
     std::string err;
 };
 
+// `extraEnv` ("NAME=value") comes first, so a test's own setting wins over the defaults below
+// (the C library reads the first of two equal names).
 inline WindowChild SpawnHomestead(const PrefsTestFolder& scratch, const std::string& display, const std::string& tag,
                                   std::vector<std::string> args, std::vector<std::string> extraEnv = {}) {
     args.insert(args.begin(), HOMESTEAD_BINARY);
@@ -28,8 +30,11 @@ inline WindowChild SpawnHomestead(const PrefsTestFolder& scratch, const std::str
     argv.push_back(nullptr);
     // No sound card: SDL's own audio drivers would start a D-Bus session by forking, and a fork
     // beside the game's other threads can leave the sanitizers' locks held in the child.
-    std::vector<std::string> envText = {"DISPLAY=" + display, "XDG_DATA_HOME=" + scratch.Path(".xdg"),
-                                        "HOME=" + scratch.Path(".home"), "SDL_AUDIODRIVER=dummy"};
+    std::vector<std::string> envText = std::move(extraEnv);
+    for (const std::string& e : {"DISPLAY=" + display, "XDG_DATA_HOME=" + scratch.Path(".xdg"),
+                                 "HOME=" + scratch.Path(".home"), std::string("SDL_AUDIODRIVER=dummy")}) {
+        envText.push_back(e);
+    }
     for (const char* keep : {"PATH", "UBSAN_OPTIONS", "LIBGL_ALWAYS_SOFTWARE"}) {
         if (const char* value = std::getenv(keep)) {
             envText.push_back(std::string(keep) + "=" + value);
@@ -39,7 +44,6 @@ inline WindowChild SpawnHomestead(const PrefsTestFolder& scratch, const std::str
     if (const char* asan = std::getenv("ASAN_OPTIONS")) {
         envText.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
     }
-    envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> envp;
     for (std::string& e : envText) {
         envp.push_back(e.data());

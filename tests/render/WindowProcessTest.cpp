@@ -16,6 +16,7 @@
 #include "platform/ui/UiDrawList.h"
 #include "render/Png.h"
 #include "render/VirtualDisplay.h"
+#include "render/WindowChild.h"
 #include "scenes/BuildOrder.h"
 
 #include <signal.h>
@@ -53,51 +54,10 @@ protected:
 
     // Starts the binary with `args`; its output goes to files in the scratch folder.
     pid_t Spawn(const std::string& tag, std::vector<std::string> args) const {
-        args.insert(args.begin(), HOMESTEAD_BINARY);
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        // No sound card: SDL's own audio drivers would start a D-Bus session by forking, and a
-        // fork beside the game's other threads can leave the sanitizers' locks held in the child.
-        std::vector<std::string> envText = {"DISPLAY=" + display, "XDG_DATA_HOME=" + scratch.Path("xdg"),
-                                            "HOME=" + scratch.Path("home"), "SDL_AUDIODRIVER=dummy"};
-        for (const char* keep : {"PATH", "UBSAN_OPTIONS", "LIBGL_ALWAYS_SOFTWARE"}) {
-            if (const char* value = std::getenv(keep)) {
-                envText.push_back(std::string(keep) + "=" + value);
-            }
-        }
-        // Under the sanitizers the window's libraries (SDL's D-Bus connection, Mesa's compiler,
-        // unloaded at exit) leave blocks behind that are not ours to free: leak checks stay on for
-        // the headless runs and this process, memory errors stay on everywhere.
-        if (const char* asan = std::getenv("ASAN_OPTIONS")) {
-            envText.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
-        }
-        std::vector<char*> envp;
-        for (std::string& e : envText) {
-            envp.push_back(e.data());
-        }
-        envp.push_back(nullptr);
-        const std::string out = scratch.Path(tag + ".out");
-        const std::string err = scratch.Path(tag + ".err");
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-            ::execve(argv[0], argv.data(), envp.data());
-            ::_exit(127);
-        }
-        return pid;
+        return SpawnHomestead(scratch, display, tag, std::move(args)).pid;
     }
 
-    static int Wait(pid_t pid) {
-        int raw = 0;
-        if (pid <= 0 || ::waitpid(pid, &raw, 0) != pid) {
-            return -1;
-        }
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    }
+    static int Wait(pid_t pid) { return WaitFor(WindowChild{pid, {}, {}}); }
 
     std::vector<std::string> ShotArgs(const std::string& scene, const std::string& tag, double at) const {
         return {"--scene", scene, "--seed", "1", "--prefs", scratch.Path(tag + ".prefs.json"),

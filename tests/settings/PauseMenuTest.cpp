@@ -47,29 +47,34 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
+// A falling ball, a ticking routine with a tween, and the pause panel.
+void BuildLevel(Scene& s) {
+    GameObject& ball = s.CreateGameObject("Ball");
+    ball.AddComponent<SphereCollider>().radius = 0.5f;
+    ball.AddComponent<Rigidbody>();
+    s.CreateGameObject("Ticker").AddComponent<Ticker>();
+    GameObject& canvas = Ui::CreateCanvas(s, "Canvas");
+    AddPausePanel(s, canvas.transform());
+}
+
+Snapshot SnapshotOf(Engine& engine) {
+    const Ticker& t = *engine.scene().FindObjectsOfType<Ticker>().front();
+    return {engine.time().time, engine.time().frame, engine.scene().Find("Ball")->transform().position(),
+            t.gameObject().transform().position(), t.ticks, t.updates};
+}
+
 class PauseMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LogSinks::SetStderr(false);
         engine.pauseAllowed = true;
-        engine.AddScene("Level", [](Scene& s) {
-            GameObject& ball = s.CreateGameObject("Ball");
-            ball.AddComponent<SphereCollider>().radius = 0.5f;
-            ball.AddComponent<Rigidbody>();
-            s.CreateGameObject("Ticker").AddComponent<Ticker>();
-            GameObject& canvas = Ui::CreateCanvas(s, "Canvas");
-            AddPausePanel(s, canvas.transform());
-        });
+        engine.AddScene("Level", BuildLevel);
         engine.AddScene("Menu", [](Scene&) {});
         engine.LoadSceneNow("Level");
     }
 
     PauseMenu& Menu() { return *engine.scene().FindObjectsOfType<PauseMenu>().front(); }
-    Snapshot Now() {
-        const Ticker& t = *engine.scene().FindObjectsOfType<Ticker>().front();
-        return {engine.time().time, engine.time().frame, engine.scene().Find("Ball")->transform().position(),
-                t.gameObject().transform().position(), t.ticks, t.updates};
-    }
+    Snapshot Now() { return SnapshotOf(engine); }
     void Tap(const std::string& button) {
         const Vector2 at = engine.scene().Find(button)->GetComponent<RectTransform>()->GetCanvasRect().center();
         engine.input().PointerDown(at.x, at.y);
@@ -85,19 +90,10 @@ TEST_F(PauseMenuTest, TimeStandsStillWhilePausedAndResumeGoesOnExactlyAsWithoutT
     Snapshot expected{};
     {
         Engine straight;  // the same scene, never paused (the current engine while it lives)
-        straight.AddScene("Level", [](Scene& s) {
-            GameObject& ball = s.CreateGameObject("Ball");
-            ball.AddComponent<SphereCollider>().radius = 0.5f;
-            ball.AddComponent<Rigidbody>();
-            s.CreateGameObject("Ticker").AddComponent<Ticker>();
-            GameObject& canvas = Ui::CreateCanvas(s, "Canvas");
-            AddPausePanel(s, canvas.transform());
-        });
+        straight.AddScene("Level", BuildLevel);
         straight.LoadSceneNow("Level");
         straight.StepFrames(90);
-        const Ticker& st = *straight.scene().FindObjectsOfType<Ticker>().front();
-        expected = {straight.time().time, straight.time().frame, straight.scene().Find("Ball")->transform().position(),
-                    st.gameObject().transform().position(), st.ticks, st.updates};
+        expected = SnapshotOf(straight);
     }
 
     engine.StepFrames(30);

@@ -1,36 +1,22 @@
 #include "platform/loop/BackKey.h"
 
-#include <algorithm>
-#include <vector>
+#include "platform/loop/HandlerStack.h"
 
 namespace {
-struct Handler {
-    int id;
-    std::function<bool()> fn;
-};
-std::vector<Handler>& Handlers() {
-    static std::vector<Handler> handlers;
+HandlerStack<bool()>& Handlers() {
+    static HandlerStack<bool()> handlers;
     return handlers;
 }
-int nextId = 1;
 }  // namespace
 
 namespace BackKey {
-int Add(std::function<bool()> handler) {
-    Handlers().push_back({nextId, std::move(handler)});
-    return nextId++;
-}
+int Add(std::function<bool()> handler) { return Handlers().Add(std::move(handler)); }
 
-void Remove(int id) {
-    auto& all = Handlers();
-    all.erase(std::remove_if(all.begin(), all.end(), [id](const Handler& h) { return h.id == id; }), all.end());
-}
+void Remove(int id) { Handlers().Remove(id); }
 
 bool Press() {
-    // A handler may add or remove handlers (close a panel, open another): copy before asking.
-    const std::vector<Handler> now = Handlers();
-    for (auto it = now.rbegin(); it != now.rend(); ++it) {
-        if (it->fn && it->fn()) {
+    for (const auto& handler : Handlers().TopFirst()) {
+        if (handler()) {
             return true;
         }
     }

@@ -1,37 +1,23 @@
 #include "platform/loop/PauseRequest.h"
 
-#include <algorithm>
-#include <vector>
+#include "platform/loop/HandlerStack.h"
 
 namespace {
-struct Opener {
-    int id;
-    std::function<void()> fn;
-};
-std::vector<Opener>& Openers() {
-    static std::vector<Opener> openers;
+HandlerStack<void()>& Openers() {
+    static HandlerStack<void()> openers;
     return openers;
 }
-int nextId = 1;
 }  // namespace
 
 namespace PauseRequest {
-int Add(std::function<void()> opener) {
-    Openers().push_back({nextId, std::move(opener)});
-    return nextId++;
-}
+int Add(std::function<void()> opener) { return Openers().Add(std::move(opener)); }
 
-void Remove(int id) {
-    auto& all = Openers();
-    all.erase(std::remove_if(all.begin(), all.end(), [id](const Opener& o) { return o.id == id; }), all.end());
-}
+void Remove(int id) { Openers().Remove(id); }
 
 void Ask() {
-    if (!Openers().empty()) {
-        const auto fn = Openers().back().fn;
-        if (fn) {
-            fn();
-        }
+    const auto openers = Openers().TopFirst();
+    if (!openers.empty()) {
+        openers.front()();
     }
 }
 }  // namespace PauseRequest

@@ -184,36 +184,9 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
 // in after the command line's check) is refused, never moved aside or waited on, and left
 // exactly as it was; the error names the path.
 TEST_F(PrefsStoreTest, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> make;
-        const char* reason;
-    };
-    const auto folderWithAFile = [](const std::string& p) {
-        std::filesystem::create_directory(p);
-        WriteWholeFile(p + "/inside", "x");
-    };
-    const Case cases[] = {
-        {"folder", folderWithAFile, "it is a folder"},
-        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "it is not a regular file"},
-        {"link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
-         "it is not a regular file"},
-        {"link to a folder",
-         [&](const std::string& p) {
-             folderWithAFile(p + "-target");
-             std::filesystem::create_symlink(p + "-target", p);
-         },
-         "it is a folder"},
-        {"link to a FIFO",
-         [](const std::string& p) {
-             ::mkfifo((p + "-target").c_str(), 0600);
-             std::filesystem::create_symlink(p + "-target", p);
-         },
-         "it is not a regular file"},
-    };
     int n = 0;
     for (const PrefsAccess access : {PrefsAccess::ReadWrite, PrefsAccess::ReadOnly}) {
-        for (const Case& c : cases) {
+        for (const NotASaveFile& c : NotASaveFiles()) {
             const std::string caseDir = folder.Path("case" + std::to_string(n++));
             const std::string casePath = caseDir + "/prefs.json";
             std::filesystem::create_directory(caseDir);
@@ -225,7 +198,7 @@ TEST_F(PrefsStoreTest, WhatIsNotARegularFileIsRefusedAndLeftAlone) {
             EXPECT_EQ(opened.store, nullptr) << c.name;
             EXPECT_EQ(opened.status, PrefsOpenStatus::Unusable) << c.name;
             EXPECT_NE(opened.error.find(casePath), std::string::npos) << opened.error;
-            EXPECT_NE(opened.error.find(c.reason), std::string::npos) << opened.error;
+            EXPECT_NE(opened.error.find(c.problem), std::string::npos) << opened.error;
             std::set<std::string> after = folder.Names(caseDir);
             after.erase("prefs.json.lock");
             EXPECT_EQ(after, before) << c.name;
