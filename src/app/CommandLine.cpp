@@ -9,7 +9,7 @@
 namespace {
 const char* const Footer = R"(Scripted input (--input), one event per line, '#' starts a comment:
   TIME key down KEY | TIME key up KEY | TIME pointer down X Y | TIME pointer move X Y | TIME pointer up
-  TIME in game seconds from the start, never decreasing; X, Y in pixels of the 1080 x 1920 screen,
+  TIME in seconds of run time from the start, never decreasing; X, Y in pixels of the 1080 x 1920 screen,
   origin bottom-left (docs/INPUT_SCRIPT.md).
 Store commands: homestead [--prefs FILE] prefs show|get KEY|set-int KEY V|set-float KEY V|delete KEY|
   reset-all|...  (homestead prefs help lists them all)
@@ -74,8 +74,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     auto* inputOption = app.add_option("--input", run.inputPath, "Scripted input (see below)");
     auto* autoplayOption = app.add_flag("--autoplay", run.autoplay, "The scene's bot plays, level after level");
     auto* levelsOption = app.add_option("--levels", levelsText, "Stop once N levels have ended (won or lost)");
-    auto* maxOption = app.add_option("--max-seconds", maxSecondsText, "Stop after S seconds of game time");
-    auto* shotOption = app.add_option("--screenshot", run.screenshotPath, "Write a PNG of the window at game time --at");
+    auto* maxOption = app.add_option("--max-seconds", maxSecondsText, "Stop after S seconds of run time");
+    auto* shotOption = app.add_option("--screenshot", run.screenshotPath, "Write a PNG of the window at run time --at");
     auto* atOption = app.add_option("--at", atText, "Game time of the screenshot in seconds (default 0: the first frame)");
     auto* devOption = app.add_flag("--dev", run.dev, "Developer keys and aids in the window (headless runs always have them)");
     auto* recordOption = app.add_option("--record", run.recordPath, "Write the session's input as an input script (window)");

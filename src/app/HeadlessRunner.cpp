@@ -131,7 +131,7 @@ bool RunSession::Finished() const {
     if (levelsWanted && levelsEnded >= *levelsWanted) {
         return true;
     }
-    return timeLimit && engine.time().time >= *timeLimit - TimeSlack;
+    return timeLimit && engine.time().realTime >= *timeLimit - TimeSlack;
 }
 
 int RunSession::ExitStatus() const {

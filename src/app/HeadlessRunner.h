@@ -20,8 +20,8 @@
 //    (the count of levels ended in this run, the scene, won or lost, the game time of the
 //    frame in two decimals). A level counts once: a second panel shown in the same loaded
 //    scene (a loss right after a win) is not a second level;
-//  - says when a stop rule is met: `options.levels` levels have ended, or the game time has
-//    reached `options.maxSeconds`;
+//  - says when a stop rule is met: `options.levels` levels have ended, or the run time (game
+//    time, plus any time an advertisement held it) has reached `options.maxSeconds`;
 //  - in the window (not headless), shows "Progress could not be saved" on top of the scene
 //    while the store holds changes the disk refused (SaveNotice.h), until a write succeeds.
 // Make it after the start scene is loaded and before the first frame; it must not outlive the
@@ -67,7 +67,7 @@ private:
     int levelListener = 0;
 };
 
-// The time limit a headless run gets when --max-seconds is not given: 600 game seconds per level
+// The time limit a headless run gets when --max-seconds is not given: 600 seconds of run time per level
 // asked for, so a stuck bot cannot spin forever; without --levels, 60 s or one second past the
 // script's last event, whichever is later.
 double DefaultMaxSeconds(const RunOptions& options);

@@ -23,7 +23,7 @@ struct RunOptions {
     std::optional<int> levels;          // --levels N, N >= 1
     std::optional<double> maxSeconds;   // --max-seconds; headless runs always get a limit (DefaultMaxSeconds)
     std::string screenshotPath;         // --screenshot; empty: none
-    double screenshotAt = 0.0;          // --at, game seconds
+    double screenshotAt = 0.0;          // --at, seconds of run time
     std::string recordPath;             // --record (window only); empty: none
     bool dev = false;                   // --dev
     bool verbose = false;               // --verbose: info messages on stderr too

@@ -136,7 +136,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
                    DeviceInputTranslator& translator) {
     RunSession session(engine, options, std::cout);
     long long frames = 0;
-    while (engine.time().time < options.screenshotAt - 1e-9 && !session.Finished()) {
+    while (engine.time().realTime < options.screenshotAt - 1e-9 && !session.Finished()) {
         engine.Step();
         if (++frames % 60 == 0 && CollectEvents(translator, false).quit) {
             std::fprintf(stderr, "homestead: the window was closed before the screenshot\n");
@@ -234,7 +234,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
                 poses.Clear();
                 posesOfScene = engine.SceneLoadCount();
             }
-            if (engine.HasScene() && !engine.paused()) {
+            if (engine.HasScene() && !engine.paused() && !engine.held()) {
                 poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime);
             }
         }

@@ -40,7 +40,8 @@ void PauseMenu::OnDisable() {
 }
 
 void PauseMenu::Open() {
-    if (shown || pendingOpen || !Engine::HasCurrent() || !Engine::Current().pauseAllowed) {
+    // An advertisement on screen holds the game already, and its panel would cover this one.
+    if (shown || pendingOpen || !Engine::HasCurrent() || !Engine::Current().pauseAllowed || Engine::Current().held()) {
         return;
     }
     InputState& input = Engine::Current().input();

@@ -75,12 +75,17 @@ protected:
     bool CloseAd(double maxSeconds = 5.0) {
         AdCloser closer;
         const int hook = engine.AddFrameStartHook([&] { closer.Think(engine, engine.input()); });
-        const double end = engine.time().time + maxSeconds;
-        while (AdOnScreen() && engine.time().time < end) {
+        // Real time: the game's own stands still while the ad is up.
+        const double end = engine.time().realTime + maxSeconds;
+        while (AdOnScreen() && engine.time().realTime < end) {
             engine.Step();
         }
         engine.RemoveFrameStartHook(hook);
-        return !AdOnScreen();
+        if (AdOnScreen()) {
+            return false;
+        }
+        engine.Step();  // the network tells of the close at its next pump, the first frame of play again
+        return true;
     }
 
     AdsSceneSettings adsSettings;

@@ -30,7 +30,7 @@ TEST_F(GoogleAdmobHandlerTest, PeriodZeroShowsAtEveryLevelEndAndClosingRequestsA
         const size_t before = Requests();
 
         ASSERT_TRUE(CloseAd());
-        // The frame of the tap on the close button stored 0 and sent the next request.
+        // The first frame after the close stored 0 and sent the next request.
         EXPECT_EQ(StoredCount(), 0);
         ASSERT_EQ(Requests(), before + 1);
         EXPECT_DOUBLE_EQ(AdNetwork::Requests().back().realTime, engine.time().realTime);

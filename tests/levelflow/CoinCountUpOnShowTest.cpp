@@ -1,6 +1,8 @@
 #include "LevelFlowFixture.h"
 
+#include "bots/AdCloser.h"
 #include "levelflow/PlayerManager.h"
+#include "platform/ads/AdPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -76,6 +78,33 @@ TEST_F(CoinCountUpOnShowTest, TapOnThePanelShowsTheBalanceAtOnce) {
         EXPECT_EQ(label().text, c.balance) << "no count starts or goes on after the tap";
         EXPECT_EQ(scene().name(), "Level") << "the tap only ends the count";
     }
+}
+
+// An interstitial at the level's end holds the game: the panel slides in and the coins count up
+// once it is closed, where the player sees them, not beneath it.
+TEST_F(CoinCountUpOnShowTest, AnAdAtTheLevelsEndHoldsTheCountUntilItIsClosed) {
+    PlayerPrefs::SetInt("ShowedAdCount", 2);  // the third level end shows one
+    PlayLevel(1);
+    Run(3.0);  // the first request waits, then loads
+    PressKey(KeyCode::A);
+    const Canvas* top = scene().ui().TopBlockingCanvas();
+    ASSERT_TRUE(top != nullptr && top->gameObject().name == AdPanel::ObjectName);
+    const double endedAt = Now();
+    Run(5.0);
+    EXPECT_EQ(Now(), endedAt) << "game time stood still";
+    EXPECT_EQ(label().text, "0");
+
+    AdCloser closer;
+    const int hook = engine.AddFrameStartHook([&] { closer.Think(engine, engine.input()); });
+    for (int frames = 0; engine.held() && frames < 10; ++frames) {
+        engine.Step();
+    }
+    engine.RemoveFrameStartHook(hook);
+    ASSERT_EQ(scene().ui().TopBlockingCanvas(), nullptr);
+    EXPECT_EQ(Now(), endedAt);
+    EXPECT_EQ(label().text, "0");
+    Run(1.0);
+    EXPECT_EQ(label().text, "15") << "the count played after the ad";
 }
 
 TEST_F(CoinCountUpOnShowTest, PanelButtonsWorkOnTheFirstTapWhileCounting) {

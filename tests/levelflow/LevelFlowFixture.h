@@ -48,7 +48,7 @@ protected:
     GameObject* Find(const std::string& name) { return scene().Find(name); }
     double Now() { return engine.time().time; }
 
-    // Whole frames until `seconds` of game time have passed.
+    // Whole frames until `seconds` of run time have passed (game time, unless an ad holds it).
     void Run(double seconds) { engine.RunFor(seconds); }
     // Frames until `done` holds (checked after each frame); false when `maxSeconds` ran out.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds) {

@@ -129,7 +129,7 @@ std::vector<Rect> ReadableLabels(const std::string& sceneName, double at) {
     Engine engine;
     RegisterGameScenes(engine);
     engine.LoadSceneNow(sceneName);
-    while (engine.time().time < at - 1e-9) {
+    while (engine.time().realTime < at - 1e-9) {
         engine.Step();
     }
     std::vector<UiDrawItem> items;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +113,36 @@ TEST_F(WindowRunnerTest, BotsWinInTheWindowAsHeadlessAndTheRecordedSessionReplay
         EXPECT_GT(windowLog.size(), 100u);
         EXPECT_EQ(ReadWholeFile(scratch.Path(std::string(l.scene) + "-replay.log")), windowLog);
     }
+}
+
+// An interstitial after the first level holds the game still in the window as headless, at the
+// same frames: the recorded session, the bot's tap on the close button included, replays headless
+// to the same log, and the level's end plays after the ad.
+TEST_F(WindowRunnerTest, AnAdHoldsTheGameAlikeInTheWindowAndInItsHeadlessReplay) {
+    const auto storeWithAdDue = [&](const std::string& tag) {
+        const std::string path = scratch.Path(tag + ".json");
+        for (const auto& [key, value] : {std::pair{"ShowedAdCount", "2"}, std::pair{"AdConsent", "2"}}) {
+            EXPECT_EQ(RunHomesteadBinary(scratch, {"--prefs", path, "prefs", "set-int", key, value}).status, 0);
+        }
+        return path;
+    };
+    std::vector<std::string> windowArgs = {"--scene", "GrowIt", "--seed", "20", "--max-seconds", "10"};
+    std::vector<std::string> replayArgs = windowArgs;
+    windowArgs.insert(windowArgs.end(), {"--autoplay", "--prefs", storeWithAdDue("window"), "--log",
+                                         scratch.Path("window.log"), "--record", scratch.Path("ad.script")});
+    const WindowChild window = SpawnHomestead(scratch, display, "ad-window", windowArgs);
+    ASSERT_EQ(WaitFor(window), 0) << ReadWholeFile(window.err);
+
+    replayArgs.insert(replayArgs.end(), {"--headless", "--input", scratch.Path("ad.script"), "--prefs",
+                                         storeWithAdDue("replay"), "--log", scratch.Path("replay.log")});
+    const ProcessRun replay = RunHomesteadBinary(scratch, replayArgs);
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_EQ(replay.out, ReadWholeFile(window.out));
+    const std::string windowLog = ReadWholeFile(scratch.Path("window.log"));
+    EXPECT_NE(windowLog.find("Ad network: showing the ad of unit"), std::string::npos);
+    EXPECT_NE(windowLog.find("Ad network: ad of unit ca-app-pub-3940256099942544/1033173712 closed"), std::string::npos)
+        << "the bot closed the ad";
+    EXPECT_EQ(ReadWholeFile(scratch.Path("replay.log")), windowLog);
 }
 
 // The window's place and size are kept in the store; a place that fits no screen is not used.

@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/loop/BackKey.h"
+#include "platform/loop/Engine.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -82,7 +83,7 @@ AdPanel& AdPanel::Open(Scene& scene, const std::shared_ptr<InterstitialAd>& show
     return *made;
 }
 
-void AdPanel::Update() {
+void AdPanel::Tick() {
     if (closed || !closeButton || closeButton->activeSelf()) {
         return;
     }
@@ -103,6 +104,15 @@ void AdPanel::OnEnable() {
     // The game's music and effects hold still while the advertisement is up.
     Audio::Pause();
     const Ref<AdPanel> self = *this;
+    if (Engine::HasCurrent()) {
+        Engine& engine = Engine::Current();
+        hold = engine.Hold();
+        tickHook = engine.AddFrameStartHook([self] {
+            if (self) {
+                self->Tick();
+            }
+        });
+    }
     backHandler = BackKey::Add([self] {
         if (!self || self->closed || !self->closeButtonShown()) {
             return true;  // the ad is up: Escape must not slip past it to the game
@@ -126,6 +136,12 @@ void AdPanel::OnEnable() {
 
 void AdPanel::OnDisable() {
     Audio::Resume();
+    if (Engine::HasCurrent()) {
+        Engine& engine = Engine::Current();
+        engine.ReleaseHold(hold);
+        engine.RemoveFrameStartHook(tickHook);
+    }
+    hold = tickHook = 0;
     BackKey::Remove(backHandler);
     backHandler = 0;
 }

@@ -12,7 +12,9 @@ class Scene;
 class Text;
 
 // The advertisement on screen: a canvas over everything (sortingOrder AdPanel::SortingOrder,
-// blocksGameInput) so the game beneath sees no pointer input while it is up. Its close button,
+// blocksGameInput) so the game beneath sees no pointer input while it is up, and a hold on the
+// engine, so the game's time stands still behind it: what the level's end shows (the panel, the
+// confetti, the coins counting up) plays once it is closed, not hidden under it. Its close button,
 // "AdCloseButton", appears once the countdown of real seconds has run out; a tap on it closes
 // the panel and reports the close to the network.
 class AdPanel : public Component {
@@ -29,13 +31,15 @@ public:
     // again.
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     // What the close button does; a second call does nothing.
     void Close();
 
     bool closeButtonShown() const;
 
 private:
+    // Every frame, held or not (a frame hook: a held frame runs no updates).
+    void Tick();
+
     std::weak_ptr<InterstitialAd> ad;
     double shownAt = 0.0;
     float closeDelay = 0.0f;
@@ -43,4 +47,6 @@ private:
     Ref<GameObject> closeButton;
     Ref<Text> countdown;
     int backHandler = 0;
+    int tickHook = 0;
+    int hold = 0;
 };

@@ -59,14 +59,14 @@ void InputRecorder::FrameStart() {
     if (engine.SceneLoadCount() != loadsSeen) {
         // Loaded between game frames: from a pause panel.
         ended = true;
-        script += "# " + Number("%.17g", engine.time().time) +
+        script += "# " + Number("%.17g", engine.time().realTime) +
                   ": a scene was loaded from the pause panel; the rest of the session is not in this script\n";
         return;
     }
     if (wasPaused) {
         wasPaused = false;
         const Vector3 p = engine.input().pointerPosition;
-        script += InputScriptLine(engine.time().time, {InputEvent::Kind::PointerMove, p.x, p.y, KeyCode::None});
+        script += InputScriptLine(engine.time().realTime, {InputEvent::Kind::PointerMove, p.x, p.y, KeyCode::None});
     }
 }
 
@@ -91,7 +91,7 @@ void InputRecorder::Taken(const InputEvent& e) {
             kept.y = y;
         }
     }
-    script += InputScriptLine(engine.time().time, kept);
+    script += InputScriptLine(engine.time().realTime, kept);
 }
 
 bool InputRecorder::Save(std::string& error) const {

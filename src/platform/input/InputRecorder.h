@@ -8,7 +8,7 @@ class Engine;
 
 // Writes down every input event the game's frames take (a player's through the window, or a bot's,
 // which acts through the same input), as an input script (docs/INPUT_SCRIPT.md) stamped with the
-// game time of the frame that took it. Replayed with `--input` and the same seed, the script gives
+// run time of the frame that took it (game time, and the time an advertisement held it). Replayed with `--input` and the same seed, the script gives
 // the same run: the frames are the same fixed frames, and each event arrives in the frame it was
 // taken in.
 //
@@ -46,6 +46,6 @@ private:
     int endHook = 0;
 };
 
-// One script line for an event at game time `time`, times and positions written so they read back
+// One script line for an event at run time `time`, times and positions written so they read back
 // to the very same numbers: "1.2166666666666668 pointer down 540 960".
 std::string InputScriptLine(double time, const InputEvent& e);

@@ -375,7 +375,7 @@ InputScriptPlayer::InputScriptPlayer(Engine& engine, std::vector<ScriptedInput> 
 InputScriptPlayer::~InputScriptPlayer() { engine.RemoveFrameStartHook(hookId); }
 
 void InputScriptPlayer::FeedDueEvents() {
-    const double now = engine.time().time;
+    const double now = engine.time().realTime;
     InputState& input = engine.input();
     while (next < events.size() && events[next].time <= now + DueSlack) {
         input.Push(events[next].event);

@@ -8,11 +8,12 @@
 
 class Engine;
 
-// Scripted input: what a player would do, written down with the game time of each event.
+// Scripted input: what a player would do, written down with the run time of each event (game time,
+// plus the time an advertisement held the game still).
 // The format (docs/INPUT_SCRIPT.md), one event per line, "#" to the end of a line is a comment:
 //     TIME key down KEY | TIME key up KEY
 //     TIME pointer down X Y | TIME pointer move X Y | TIME pointer up
-// TIME: game seconds from the start of the run, finite, 0 to 86400 (one day), never less than
+// TIME: seconds of run time from the start of the run, finite, 0 to 86400 (one day), never less than
 // the line before. A line may hold at most 4096 bytes: the file is read and checked line by
 // line, so a hostile file is refused at its first overlong line without being held whole.
 // X, Y: logical screen pixels, within 0..1080 x 0..1920 (edges included). A position off the
@@ -35,7 +36,7 @@ InputScriptResult LoadInputScript(const std::string& path);
 
 // Feeds a script into the engine while it lives: at the start of each frame (a frame-start hook,
 // before the frame's input edges are built) it pushes every event whose time has come, that is
-// every event at time t on the first frame whose game time is >= t (within a nanosecond, so an
+// every event at time t on the first frame whose run time is >= t (within a nanosecond, so an
 // event at 1.0 is not a frame late because sixty steps of 1/60 add up to 0.9999999999).
 // Must not outlive the engine.
 class InputScriptPlayer {

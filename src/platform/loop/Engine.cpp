@@ -124,6 +124,7 @@ bool Engine::LoadSceneNow(int buildIndex) {
 void Engine::DoLoad(int buildIndex) {
     Install();
     pausedNow = false;
+    holds.clear();
     pendingLoad.reset();
     activeScene.reset();
     scheduler->Compact();
@@ -176,10 +177,47 @@ void Engine::PausedFrame() {
     }
 }
 
+void Engine::RunHooks(const std::vector<Hook>& hooks) {
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        // A copy: a hook may add another (an advertisement opened by it), which can move the list.
+        const std::function<void()> fn = hooks[i].fn;
+        fn();
+    }
+}
+
+int Engine::Hold() {
+    holds.push_back(nextHoldId);
+    return nextHoldId++;
+}
+
+void Engine::ReleaseHold(int id) { holds.erase(std::remove(holds.begin(), holds.end(), id), holds.end()); }
+
+void Engine::HeldFrame(double realDt) {
+    clock.frame += 1;
+    clock.deltaTime = 0.0;
+    clock.realTime += realDt > 0.0 ? realDt : 0.0;
+    RunHooks(startHooks);
+    inputState.BeginFrame();
+    if (!activeScene) {
+        return;
+    }
+    Scene& s = *activeScene;
+    s.ui().ProcessPointer(inputState);
+    s.ProcessDestroys(clock.time, false);
+    if (pendingLoad) {
+        DoLoad(*pendingLoad);
+    }
+    RunHooks(endHooks);
+}
+
 void Engine::Frame(double dt, double realDt) {
     Install();
     if (pausedNow) {
         PausedFrame();
+        return;
+    }
+    if (!holds.empty()) {
+        HeldFrame(realDt);
         return;
     }
     if (dt > maxFrameTime) {
@@ -193,9 +231,7 @@ void Engine::Frame(double dt, double realDt) {
     clock.deltaTime = dt;
     clock.realTime += realDt > 0.0 ? realDt : 0.0;
 
-    for (size_t i = 0; i < startHooks.size(); ++i) {
-        startHooks[i].fn();
-    }
+    RunHooks(startHooks);
     inputState.BeginFrame();
     if (!activeScene) {
         return;
@@ -230,9 +266,7 @@ void Engine::Frame(double dt, double realDt) {
     if (pendingLoad) {
         DoLoad(*pendingLoad);
     }
-    for (size_t i = 0; i < endHooks.size(); ++i) {
-        endHooks[i].fn();
-    }
+    RunHooks(endHooks);
 }
 
 void Engine::StepFrames(int frames) {
@@ -242,8 +276,8 @@ void Engine::StepFrames(int frames) {
 }
 
 void Engine::RunFor(double seconds) {
-    const double end = clock.time + seconds - 1e-9;
-    while (clock.time < end) {
+    const double end = clock.realTime + seconds - 1e-9;
+    while (clock.realTime < end) {
         Step();
     }
 }

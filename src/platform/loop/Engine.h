@@ -50,7 +50,8 @@ public:
     // One frame of the fixed frame time.
     void Step() { Frame(fixedFrameTime, fixedFrameTime); }
     void StepFrames(int frames);
-    // Runs whole frames until `seconds` of game time have passed.
+    // Runs whole frames until `seconds` of run time (real time: game time, and the time a hold
+    // kept it still) have passed.
     void RunFor(double seconds);
 
     // While paused (a pause panel is up) game time stands still: a frame then only builds the
@@ -62,6 +63,18 @@ public:
     void SetPaused(bool paused);
     bool paused() const { return pausedNow; }
     bool pauseAllowed = false;
+
+    // While held (an advertisement covers the game) game time stands still, and the run goes on
+    // around it: a frame counts, advances real time, runs the frame hooks (scripts, bots, the
+    // advertisement's own countdown), builds the input edges, lets the UI take clicks, carries
+    // out destroys (the closed advertisement) and a requested scene load. Routines, physics,
+    // starts, frame updates and tweens do not move. Unlike a pause this happens headless too, so
+    // a recorded window session and its headless replay hold at the same frames. Holds nest;
+    // each Hold is ended by ReleaseHold with its id (an unknown id does nothing); a scene load
+    // ends them all.
+    int Hold();
+    void ReleaseHold(int id);
+    bool held() const { return !holds.empty(); }
 
     // Called at the start of every frame, before input edges are built (scripts and bots feed
     // input here).
@@ -87,6 +100,9 @@ private:
     void Install();
     void DoLoad(int buildIndex);
     void PausedFrame();
+    void HeldFrame(double realDt);
+    struct Hook;
+    static void RunHooks(const std::vector<Hook>& hooks);
 
     struct SceneEntry {
         std::string name;
@@ -101,6 +117,8 @@ private:
     double accumulator = 0.0;
     long long sceneLoads = 0;
     bool pausedNow = false;
+    std::vector<int> holds;
+    int nextHoldId = 1;
     struct Hook {
         int id;
         std::function<void()> fn;

@@ -22,7 +22,7 @@ inline constexpr double FixedStepSeconds = 0.02;
 struct TimeState {
     double time = 0.0;          // game time at the start of this frame
     double fixedTime = 0.0;     // game time of the last physics step
-    double realTime = 0.0;      // real seconds since start
+    double realTime = 0.0;      // real seconds since start: game time, and the time a hold kept it still
     double deltaTime = 0.0;     // this frame's game time step
     double fixedDelta = FixedStepSeconds;
     long long frame = 0;

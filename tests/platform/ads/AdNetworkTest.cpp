@@ -159,6 +159,8 @@ TEST_F(AdNetworkTest, ShownAdTakesEveryPressUntilItsCloseButtonIsTapped) {
     Tap(AdPanel::CloseButtonName);
     EXPECT_EQ(probe->presses, 0) << "the tap that closes the ad is the ad's";
     EXPECT_FALSE(Overlay());
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded"}));
+    engine.Step();  // the network tells of the close at its next pump, in the frame after
     EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "closed"}));
 
     engine.input().PointerDown(540.0f, 960.0f);

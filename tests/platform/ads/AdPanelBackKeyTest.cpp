@@ -43,6 +43,7 @@ TEST(AdPanelBackKey, EscapeWaitsForTheCloseButtonThenClosesTheAdAsTheButtonDoes)
         EXPECT_TRUE(BackKey::Press());
         engine.StepFrames(2);  // the press, then the release on the button
         EXPECT_TRUE(engine.scene().FindObjectsOfType<AdPanel>().empty());
+        engine.Step();  // the network tells of the close at its next pump
         EXPECT_EQ(heard, std::vector<std::string>{"closed"});
         EXPECT_FALSE(BackKey::Press()) << "the closed ad let go of Escape";
     }

@@ -1,14 +1,21 @@
-// The advertisement on screen holds the game's sound: paused while it is up, going on once it is
-// closed or gone with its scene.
+// The advertisement on screen holds the game: its time, routines, physics, tweens and sound stand
+// still while it is up, and go on once it is closed (or gone with its scene) exactly as if it had
+// never been shown.
 
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdPanel.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/animation/Tween.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
+#include "platform/loop/PauseRequest.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiObjects.h"
+#include "scenes/PausePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +35,48 @@ public:
     std::vector<std::string> calls;
 };
 
+class Ticker : public Component {
+public:
+    int ticks = 0;
+    int updates = 0;
+    Routine Count() {
+        while (true) {
+            co_await WaitForSeconds{0.1f};
+            ++ticks;
+        }
+    }
+    void Start() override {
+        StartRoutine(Count());
+        Tweens::Move(gameObject().transform(), Vector3{10.0f, 0.0f, 0.0f}, 3.0f);
+    }
+    void Update() override { ++updates; }
+};
+
+// A falling ball, a ticking routine with a tween, and a pause panel.
+void BuildLevel(Scene& s) {
+    GameObject& ball = s.CreateGameObject("Ball");
+    ball.AddComponent<SphereCollider>().radius = 0.5f;
+    ball.AddComponent<Rigidbody>();
+    s.CreateGameObject("Ticker").AddComponent<Ticker>();
+    AddPausePanel(s, Ui::CreateCanvas(s, "Canvas").transform());
+}
+
+// What the game beneath shows: where things are, what has happened, its time.
+struct GameState {
+    double time;
+    Vector3 ball;
+    Vector3 tweened;
+    int ticks;
+    int updates;
+    bool operator==(const GameState&) const = default;
+};
+
+GameState StateOf(Engine& engine) {
+    const Ticker& t = *engine.scene().FindObjectsOfType<Ticker>().front();
+    return {engine.time().time, engine.scene().Find("Ball")->transform().position(),
+            t.gameObject().transform().position(), t.ticks, t.updates};
+}
+
 class AdPanelTest : public ::testing::Test {
 protected:
     AdPanelTest() : saved(AdNetwork::Settings()) {
@@ -37,6 +86,7 @@ protected:
         AdNetwork::Settings().closeButtonDelaySeconds = 0.5f;
         AdNetwork::Reset();
         engine.AddScene("Blank", [](Scene&) {});
+        engine.AddScene("Level", BuildLevel);
         engine.LoadSceneNow("Blank");
         previous = Audio::Use(&sink);
     }
@@ -51,6 +101,16 @@ protected:
         ad->LoadAd(AdRequest::Builder().Build());
         engine.RunFor(0.2);
         ad->Show();
+        engine.Step();
+    }
+
+    void TapClose() {
+        GameObject* close = engine.scene().Find(AdPanel::CloseButtonName);
+        ASSERT_NE(close, nullptr);
+        const Vector2 c = close->GetComponent<RectTransform>()->GetCanvasRect().center();
+        engine.input().PointerDown(c.x, c.y);
+        engine.Step();
+        engine.input().PointerUp();
         engine.Step();
     }
 
@@ -76,6 +136,53 @@ TEST_F(AdPanelTest, SoundIsPausedWhileTheAdIsUpAndGoesOnWhenItCloses) {
     engine.input().PointerUp();
     engine.StepFrames(2);
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"pause", "play button", "resume"}));
+}
+
+TEST_F(AdPanelTest, TheGameStandsStillBehindTheAdAndGoesOnExactlyOnceItCloses) {
+    GameState expected{};
+    {
+        Engine straight;  // the same scene, no ad (the current engine while it lives)
+        straight.AddScene("Level", BuildLevel);
+        straight.LoadSceneNow("Level");
+        straight.StepFrames(90);
+        expected = StateOf(straight);
+    }
+    engine.pauseAllowed = true;  // as in the window
+    engine.LoadSceneNow("Level");
+    ad = InterstitialAd::Create("unit/1");
+    ad->LoadAd(AdRequest::Builder().Build());
+    engine.StepFrames(30);  // loaded after 0.1 s
+    ad->Show();
+    ASSERT_TRUE(engine.held());
+    const GameState shown = StateOf(engine);
+    const long long frame = engine.time().frame;
+    const double real = engine.time().realTime;
+
+    engine.StepFrames(20);
+    EXPECT_EQ(engine.scene().Find(AdPanel::CloseButtonName), nullptr) << "the countdown runs on real time";
+    engine.StepFrames(20);
+    EXPECT_NE(engine.scene().Find(AdPanel::CloseButtonName), nullptr);
+    PauseRequest::Ask();
+    EXPECT_FALSE(engine.paused()) << "no pause panel opens under the ad";
+    EXPECT_EQ(StateOf(engine), shown) << "nothing moved behind the ad";
+    EXPECT_EQ(engine.time().frame, frame + 40);
+    EXPECT_DOUBLE_EQ(engine.time().realTime, real + 40.0 / 60.0);
+
+    TapClose();
+    EXPECT_FALSE(engine.held());
+    EXPECT_EQ(StateOf(engine), shown) << "the tap's frames were the ad's";
+    engine.StepFrames(60);
+    EXPECT_EQ(StateOf(engine), expected);
+}
+
+TEST_F(AdPanelTest, ASceneLoadEndsTheHold) {
+    ShowAnAd();
+    ASSERT_TRUE(engine.held());
+    engine.LoadSceneNow("Level");
+    EXPECT_FALSE(engine.held());
+    const GameState before = StateOf(engine);
+    engine.StepFrames(2);
+    EXPECT_NE(StateOf(engine), before);
 }
 
 TEST_F(AdPanelTest, AnAdGoneWithItsSceneLetsTheSoundGoOn) {
