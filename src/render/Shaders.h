@@ -66,6 +66,8 @@ uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowOn;
 uniform vec4 uCasterBox;
+uniform vec2 uCellScale;
+uniform uint uCasterRows[32];
 uniform float uGround;
 uniform vec2 uFog;
 out vec4 fragColor;
@@ -75,6 +77,11 @@ float Sunlit() {
     if (uShadowOn < 0.5 || p.z >= 1.0 || p.x < uCasterBox.x || p.y < uCasterBox.y || p.x > uCasterBox.z ||
         p.y > uCasterBox.w) {
         return 1.0;  // off the map, or where no caster is
+    }
+    // The casters' own cells of the box (CasterCells): a shadow falls nowhere else.
+    ivec2 cell = min(ivec2((p.xy - uCasterBox.xy) * uCellScale), ivec2(31));
+    if (((uCasterRows[cell.y] >> uint(cell.x)) & 1u) == 0u) {
+        return 1.0;
     }
     // One filtered tap: the driver compares the four texels around the point and blends them
     // (percentage-closer filtering), so the edge fades over a texel, some 4 cm at the ground.
