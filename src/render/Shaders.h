@@ -11,7 +11,10 @@ vec3 SkyColour(vec3 dir) {
     vec3 horizon = vec3(0.80, 0.90, 0.97);
     vec3 zenith = vec3(0.30, 0.58, 0.90);
     if (dir.y >= 0.0) {
-        return mix(horizon, zenith, pow(min(dir.y * 1.5, 1.0), 0.75));
+        // t to the power 0.75 as two square roots: software OpenGL builds pow from a logarithm and
+        // an exponential, each a long polynomial, and the sky pays it on every pixel.
+        float root = sqrt(min(dir.y * 1.5, 1.0));
+        return mix(horizon, zenith, root * sqrt(root));
     }
     // Below the horizon, past the edge of a scene's ground: far meadow under the haze.
     return mix(horizon, vec3(0.50, 0.66, 0.42), smoothstep(0.0, 0.3, -dir.y));
@@ -37,7 +40,7 @@ uniform float uNormalOffset;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
-out vec4 vShadow;
+out vec3 vShadow;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = vec3(dot(iModel0, p), dot(iModel1, p), dot(iModel2, p));
@@ -46,7 +49,9 @@ void main() {
     // Looked up a little off the surface, along its normal: no self-shadowing stripes.
     float len = length(vNormal);
     vec3 n = len > 1e-8 ? vNormal / len : vec3(0.0, 1.0, 0.0);
-    vShadow = uLightViewProjection * vec4(vWorld + n * uNormalOffset, 1.0);
+    // The sun's projection is orthographic (w stays 1): the point on the map is ready here, not
+    // divided and scaled again on every pixel.
+    vShadow = (uLightViewProjection * vec4(vWorld + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
@@ -55,21 +60,28 @@ inline const std::string MeshFragment = std::string(R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
-in vec4 vShadow;
+in vec3 vShadow;
 uniform vec3 uToLight;
 uniform vec3 uCameraPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowOn;
 uniform vec4 uCasterBox;
+uniform vec2 uCellScale;
+uniform uint uCasterRows[32];
 uniform float uGround;
 uniform vec2 uFog;
 out vec4 fragColor;
 )") + SkyColourGlsl + R"(
 float Sunlit() {
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 p = vShadow;
     if (uShadowOn < 0.5 || p.z >= 1.0 || p.x < uCasterBox.x || p.y < uCasterBox.y || p.x > uCasterBox.z ||
         p.y > uCasterBox.w) {
         return 1.0;  // off the map, or where no caster is
+    }
+    // The casters' own cells of the box (CasterCells): a shadow falls nowhere else.
+    ivec2 cell = min(ivec2((p.xy - uCasterBox.xy) * uCellScale), ivec2(31));
+    if (((uCasterRows[cell.y] >> uint(cell.x)) & 1u) == 0u) {
+        return 1.0;
     }
     // One filtered tap: the driver compares the four texels around the point and blends them
     // (percentage-closer filtering), so the edge fades over a texel, some 4 cm at the ground.
@@ -77,10 +89,20 @@ float Sunlit() {
     return texture(uShadowMap, p);
 }
 
+// sin(x) to within about 0.001: a parabola over each half turn, bent once more. Software OpenGL's
+// own sin is a long range reduction and polynomial, and the ground takes six on every pixel; the
+// patches' few per cent of brightness cannot show the difference.
+float QuickSin(float x) {
+    float turn = x * 0.15915494;
+    turn -= floor(turn + 0.5);
+    float p = 8.0 * turn * (1.0 - 2.0 * abs(turn));
+    return p + 0.225 * (p * abs(p) - p);
+}
+
 // Broad, soft patches of lighter and darker grass (or soil) so the ground is not one flat colour.
 float GroundPatches(vec2 p) {
-    float a = sin(p.x * 0.45 + sin(p.y * 0.31) * 1.7) * sin(p.y * 0.52 + sin(p.x * 0.27) * 1.3);
-    float b = sin(p.x * 1.7 + p.y * 1.1) * sin(p.y * 1.9 - p.x * 0.7);
+    float a = QuickSin(p.x * 0.45 + QuickSin(p.y * 0.31) * 1.7) * QuickSin(p.y * 0.52 + QuickSin(p.x * 0.27) * 1.3);
+    float b = QuickSin(p.x * 1.7 + p.y * 1.1) * QuickSin(p.y * 1.9 - p.x * 0.7);
     return 1.0 + 0.055 * a + 0.025 * b;
 }
 

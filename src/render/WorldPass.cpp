@@ -36,6 +36,9 @@ GLint Uniform(const GlProgram& program, const char* name) { return glGetUniformL
 // Where the haze starts and where it is thickest, in world units from the camera.
 constexpr float HazeStart = 24.0f;
 constexpr float HazeFull = 62.0f;
+
+// How far off a surface, in shadow-map texels along its normal, the lit pass looks up the map.
+constexpr float NormalOffsetTexels = 1.5f;
 }  // namespace
 
 std::unique_ptr<WorldPass> WorldPass::Create(std::string& error) {
@@ -110,34 +113,6 @@ WorldPass::GpuMesh& WorldPass::MeshFor(int key) {
     return *meshes.back();
 }
 
-std::array<float, 4> WorldPass::CasterBox(const WorldDrawList& list, const Matrix4& light) {
-    // A shadow falls where the sun's ray through its caster meets the ground: at the caster's own
-    // place on the map. Pixels outside every caster's place are lit without a look at the map.
-    std::array<float, 4> box{1.0f, 1.0f, 0.0f, 0.0f};
-    const float scaleX = Vector3{light.At(0, 0), light.At(0, 1), light.At(0, 2)}.Magnitude() * 0.5f;
-    const float scaleY = Vector3{light.At(1, 0), light.At(1, 1), light.At(1, 2)}.Magnitude() * 0.5f;
-    for (const MeshBatch& batch : list.batches) {
-        if (!batch.castsShadow || batch.meshKey == MeshKey::Plane) {
-            continue;
-        }
-        for (const MeshInstance& i : batch.instances) {
-            const float* m = i.model;
-            // Half the unit box's diagonal through the copy's axes bounds it in every direction.
-            const float r = 0.5f * (Vector3{m[0], m[4], m[8]}.Magnitude() + Vector3{m[1], m[5], m[9]}.Magnitude() +
-                                    Vector3{m[2], m[6], m[10]}.Magnitude());
-            const auto p = light.Multiply({m[3], m[7], m[11], 1.0f});
-            const float u = p[0] * 0.5f + 0.5f;
-            const float v = p[1] * 0.5f + 0.5f;
-            box[0] = std::min(box[0], u - r * scaleX);
-            box[1] = std::min(box[1], v - r * scaleY);
-            box[2] = std::max(box[2], u + r * scaleX);
-            box[3] = std::max(box[3], v + r * scaleY);
-        }
-    }
-    // Never past the map's own edge, where a lookup would read the border's texels.
-    return {std::max(box[0], 0.0f), std::max(box[1], 0.0f), std::min(box[2], 1.0f), std::min(box[3], 1.0f)};
-}
-
 void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera, const Matrix4& light) const {
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
@@ -149,9 +124,13 @@ void WorldPass::SetMeshUniforms(GLuint program, const CameraView& camera, const 
     // One texel of the map in world units: the light's x row is scaled by 1 / half its width.
     const Vector3 row{light.At(0, 0), light.At(0, 1), light.At(0, 2)};
     const float texel = 2.0f / (std::max(row.Magnitude(), 1e-6f) * mapSize);
-    glUniform1f(glGetUniformLocation(program, "uNormalOffset"), 1.5f * texel);
+    glUniform1f(glGetUniformLocation(program, "uNormalOffset"), NormalOffsetTexels * texel);
     glUniform1f(glGetUniformLocation(program, "uShadowOn"), on ? 1.0f : 0.0f);
-    glUniform4f(glGetUniformLocation(program, "uCasterBox"), casterBox[0], casterBox[1], casterBox[2], casterBox[3]);
+    const std::array<float, 4>& box = casterCells.box;
+    glUniform4f(glGetUniformLocation(program, "uCasterBox"), box[0], box[1], box[2], box[3]);
+    const std::array<float, 2> cellScale = casterCells.CellScale();
+    glUniform2f(glGetUniformLocation(program, "uCellScale"), cellScale[0], cellScale[1]);
+    glUniform1uiv(glGetUniformLocation(program, "uCasterRows"), CasterCells::Grid, casterCells.rows.data());
     glUniform1i(glGetUniformLocation(program, "uShadowMap"), 1);
     glUniform2f(glGetUniformLocation(program, "uFog"), HazeStart, HazeFull);
     glActiveTexture(GL_TEXTURE1);
@@ -246,7 +225,9 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
         }
         castingShadows = false;
         shadow->End();
-        casterBox = CasterBox(list, light);
+        // The lookup reaches past a caster's outline by the normal offset and the filter's texel.
+        const float margin = (NormalOffsetTexels + 1.5f) / static_cast<float>(shadow->size());
+        casterCells = CasterCells::Find(list, light, margin);
     }
 
     SetMeshUniforms(meshProgram.get(), camera, light);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/CameraView.h"
+#include "render/CasterCells.h"
 #include "render/GlObjects.h"
 #include "render/ShadowPass.h"
 #include "render/SkyPass.h"
@@ -40,8 +41,6 @@ private:
     };
     GpuMesh& MeshFor(int key);
     void SetMeshUniforms(GLuint program, const CameraView& camera, const Matrix4& light) const;
-    // Where the casters are on the shadow map (u, v from and to); empty when none.
-    static std::array<float, 4> CasterBox(const WorldDrawList& list, const Matrix4& light);
 
     // Draws `count` copies from the frame's instance buffer, starting at copy `first`.
     void DrawInstances(GpuMesh& mesh, size_t first, size_t count, bool mirrored);
@@ -59,7 +58,7 @@ private:
     std::unique_ptr<SkyPass> sky;
     bool shadowsOn = true;
     bool castingShadows = false;
-    std::array<float, 4> casterBox{1.0f, 1.0f, 0.0f, 0.0f};  // both faces cast: a caster's winding does not matter to the sun
+    CasterCells casterCells;  // both faces cast: a caster's winding does not matter to the sun
     std::vector<std::unique_ptr<GpuMesh>> meshes;
 
     struct BillboardVertex {
