@@ -59,8 +59,15 @@ struct UiGeometry {
     void Clear() { vertices.clear(); }
     int QuadCount() const { return static_cast<int>(vertices.size() / 4); }
 
+    // A horizontal or vertical fill only covers the kept share of the quad: what is cut away is
+    // never handed to the rasteriser.
     void AddShape(const UiQuad& quad, UiShape shape, const Color& color, float cornerRadius = 0.0f,
                   float ringThickness = 0.0f, const UiFill& fill = {});
+    // The same shape, drawn only within `border` of its edges: for a shape whose middle something
+    // opaque drawn after it hides (a drop shadow under its card). A software rasteriser pays for
+    // every pixel of a quad, seen or not.
+    void AddShapeFrame(const UiQuad& quad, UiShape shape, const Color& color, float cornerRadius, float ringThickness,
+                       float border);
     // A glyph: `uv0` and `uv1` are the atlas corners at the quad's top-left and bottom-right.
     void AddGlyph(const UiQuad& quad, const Color& color, const Vector2& uv0, const Vector2& uv1);
 };

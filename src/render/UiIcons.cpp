@@ -98,8 +98,13 @@ void PaintCard(const UiQuad& q, const Color& color, UiGeometry& out) {
     shadow.centre = q.centre - q.axisY * 16.0f;
     shadow.halfWidth += soft;
     shadow.halfHeight += soft;
-    out.AddShape(shadow, UiShape::SoftRect, Color{0.0f, 0.0f, 0.0f, 0.35f * color.a}, radius + soft, soft);
-    out.AddShape(q, UiShape::RoundedRect, Scaled(color, 0.8f), radius);
+    // An opaque card hides the middle of its shadow and of its rim: only their edges are drawn,
+    // wide enough for the offsets and the rounded corners.
+    const float shadowBorder = color.a >= 0.999f ? soft + 16.0f + radius + 2.0f : 1e9f;
+    const float rimBorder = color.a >= 0.999f ? 10.0f + radius + 2.0f : 1e9f;
+    out.AddShapeFrame(shadow, UiShape::SoftRect, Color{0.0f, 0.0f, 0.0f, 0.35f * color.a}, radius + soft, soft,
+                      shadowBorder);
+    out.AddShapeFrame(q, UiShape::RoundedRect, Scaled(color, 0.8f), radius, 0.0f, rimBorder);
     UiQuad face = q;
     face.halfWidth -= 8.0f;
     face.halfHeight -= 8.0f;
@@ -154,10 +159,14 @@ void PaintCasualButton(const UiQuad& quad, const Color& color, bool pressed, UiG
     shadow.centre = quad.centre - quad.axisY * (lip + (pressed ? 2.0f : 8.0f));
     shadow.halfWidth += soft;
     shadow.halfHeight += soft;
-    out.AddShape(shadow, UiShape::SoftRect, Color{0.0f, 0.0f, 0.0f, 0.3f * color.a}, radius + soft, soft);
+    // An opaque button hides the middle of its shadow and its lip, as a card does.
+    const bool opaque = color.a >= 0.999f;
+    out.AddShapeFrame(shadow, UiShape::SoftRect, Color{0.0f, 0.0f, 0.0f, 0.3f * color.a}, radius + soft, soft,
+                      opaque ? soft + lip + 10.0f + radius + 2.0f : 1e9f);
     UiQuad base = quad;
     base.centre = quad.centre - quad.axisY * lip;
-    out.AddShape(base, UiShape::RoundedRect, Scaled(color, 0.62f), radius);
+    out.AddShapeFrame(base, UiShape::RoundedRect, Scaled(color, 0.62f), radius, 0.0f,
+                      opaque ? lip + radius + 2.0f : 1e9f);
     UiQuad face = quad;
     if (pressed) {
         face.centre = quad.centre - quad.axisY * (lip * 0.75f);

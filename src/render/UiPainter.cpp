@@ -103,7 +103,8 @@ void UiPainter::PaintImage(const UiDrawItem& item, UiGeometry& out) {
     UiQuad quad = QuadOf(*rect);
     Color color = image.color;
     const Button* button = image.GetComponent<Button>();
-    if (button != nullptr && button->enabled() && (!button->targetGraphic || button->targetGraphic.Get() == &image)) {
+    if (button != nullptr && button->enabled() && button->looksLikeAButton &&
+        (!button->targetGraphic || button->targetGraphic.Get() == &image)) {
         color = Multiply(color, button->CurrentTint());
         if (image.sprite.empty()) {
             // A button without a picture of its own is drawn as the game's button.

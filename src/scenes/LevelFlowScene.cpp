@@ -155,7 +155,9 @@ void AddCoinCountUp(GameObject& panel, const LevelFlowHandles& flow) {
     CoinCountUpOnShow& countUp = panel.AddComponent<CoinCountUpOnShow>();
     countUp.playerMoney = flow.playerMoney;
     const Ref<CoinCountUpOnShow> finish = countUp;
-    panel.AddComponent<Button>().AddListener([finish] {
+    Button& tap = panel.AddComponent<Button>();
+    tap.looksLikeAButton = false;  // the panel's shade stays a shade
+    tap.AddListener([finish] {
         if (finish) {
             finish->FinishNow();
         }

@@ -139,6 +139,24 @@ TEST_F(StyledButtonTest, TheHitAreaIsTheRectangleNotTheShadowOrTheRoundedCorners
     EXPECT_EQ(clicks, 1);
 }
 
+// A panel's shade that takes taps (the level-end panels: a tap ends the coin count) is drawn as the
+// shade it is, one plain rectangle in its own colour, pressed or not: never a giant button face.
+TEST_F(StyledButtonTest, ASurfaceThatOnlyTakesTapsIsDrawnAsItsImage) {
+    Button& button = AddButton("");
+    button.looksLikeAButton = false;
+    for (const bool press : {false, true}) {
+        if (press) {
+            engine.input().PointerDown(540.0f, 960.0f);
+            engine.Step();
+            ASSERT_TRUE(button.isPressed());
+        }
+        const UiGeometry g = Painted();
+        ASSERT_EQ(g.QuadCount(), 1);
+        EXPECT_FLOAT_EQ(g.vertices[0].shape[0], static_cast<float>(UiShape::Rect));
+        EXPECT_FLOAT_EQ(g.vertices[0].color[1], 0.8f) << "no pressed tint";
+    }
+}
+
 TEST_F(StyledButtonTest, AButtonWithAPictureOfItsOwnKeepsIt) {
     AddButton("button");
     EXPECT_EQ(Painted().QuadCount(), 1);

@@ -32,6 +32,9 @@ public:
     bool interactable = true;
     Ref<Image> targetGraphic;
     ButtonColors colors;
+    // False for a surface that only takes taps (a panel's shade): drawn as its image is, with no
+    // button face and no tint when pressed.
+    bool looksLikeAButton = true;
 
     // Held down by the pointer that pressed it, and the pointer is over it now.
     bool isPressed() const { return pressed; }
