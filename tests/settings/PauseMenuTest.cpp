@@ -1,17 +1,13 @@
 // The pause panel on a tiny scene: a falling ball, a timed routine and a tween stand still while
 // it is up, and go on after Resume exactly as if there had been no pause.
 
-#include "platform/animation/Tween.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/BackKey.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/PauseRequest.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/loop/StillnessScene.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiObjects.h"
-#include "scenes/PausePanel.h"
 #include "settings/PauseMenu.h"
 
 #include <gtest/gtest.h>
@@ -19,56 +15,21 @@
 #include <string>
 
 namespace {
-class Ticker : public Component {
-public:
-    int ticks = 0;
-    int updates = 0;
-    Routine Count() {
-        while (true) {
-            co_await WaitForSeconds{0.1f};
-            ++ticks;
-        }
-    }
-    void Start() override {
-        StartRoutine(Count());
-        Tweens::Move(gameObject().transform(), Vector3{10.0f, 0.0f, 0.0f}, 3.0f);
-    }
-    void Update() override { ++updates; }
-};
-
-// What a player could tell apart: where things are, what has happened, what time it is.
+// What a player could tell apart, and the frame count.
 struct Snapshot {
-    double time;
+    GameState state;
     long long frame;
-    Vector3 ball;
-    Vector3 tweened;
-    int ticks;
-    int updates;
     bool operator==(const Snapshot&) const = default;
 };
 
-// A falling ball, a ticking routine with a tween, and the pause panel.
-void BuildLevel(Scene& s) {
-    GameObject& ball = s.CreateGameObject("Ball");
-    ball.AddComponent<SphereCollider>().radius = 0.5f;
-    ball.AddComponent<Rigidbody>();
-    s.CreateGameObject("Ticker").AddComponent<Ticker>();
-    GameObject& canvas = Ui::CreateCanvas(s, "Canvas");
-    AddPausePanel(s, canvas.transform());
-}
-
-Snapshot SnapshotOf(Engine& engine) {
-    const Ticker& t = *engine.scene().FindObjectsOfType<Ticker>().front();
-    return {engine.time().time, engine.time().frame, engine.scene().Find("Ball")->transform().position(),
-            t.gameObject().transform().position(), t.ticks, t.updates};
-}
+Snapshot SnapshotOf(Engine& engine) { return {GameStateOf(engine), engine.time().frame}; }
 
 class PauseMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LogSinks::SetStderr(false);
         engine.pauseAllowed = true;
-        engine.AddScene("Level", BuildLevel);
+        engine.AddScene("Level", BuildStillnessLevel);
         engine.AddScene("Menu", [](Scene&) {});
         engine.LoadSceneNow("Level");
     }
@@ -90,7 +51,7 @@ TEST_F(PauseMenuTest, TimeStandsStillWhilePausedAndResumeGoesOnExactlyAsWithoutT
     Snapshot expected{};
     {
         Engine straight;  // the same scene, never paused (the current engine while it lives)
-        straight.AddScene("Level", BuildLevel);
+        straight.AddScene("Level", BuildStillnessLevel);
         straight.LoadSceneNow("Level");
         straight.StepFrames(90);
         expected = SnapshotOf(straight);

@@ -192,10 +192,15 @@ int Engine::Hold() {
 
 void Engine::ReleaseHold(int id) { holds.erase(std::remove(holds.begin(), holds.end(), id), holds.end()); }
 
-void Engine::HeldFrame(double realDt) {
+void Engine::AdvanceClock(double dt, double realDt) {
     clock.frame += 1;
-    clock.deltaTime = 0.0;
+    clock.time += dt;
+    clock.deltaTime = dt;
     clock.realTime += realDt > 0.0 ? realDt : 0.0;
+}
+
+void Engine::HeldFrame(double realDt) {
+    AdvanceClock(0.0, realDt);
     RunHooks(startHooks);
     inputState.BeginFrame();
     if (!activeScene) {
@@ -226,10 +231,7 @@ void Engine::Frame(double dt, double realDt) {
     if (dt < 0.0) {
         dt = 0.0;
     }
-    clock.frame += 1;
-    clock.time += dt;
-    clock.deltaTime = dt;
-    clock.realTime += realDt > 0.0 ? realDt : 0.0;
+    AdvanceClock(dt, realDt);
 
     RunHooks(startHooks);
     inputState.BeginFrame();

@@ -101,6 +101,8 @@ private:
     void DoLoad(int buildIndex);
     void PausedFrame();
     void HeldFrame(double realDt);
+    // One more frame: `dt` of game time (0 while held) and `realDt` of real time.
+    void AdvanceClock(double dt, double realDt);
     struct Hook;
     static void RunHooks(const std::vector<Hook>& hooks);
 

@@ -5,17 +5,13 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AdPanel.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/animation/Tween.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/loop/Engine.h"
 #include "platform/loop/PauseRequest.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/loop/StillnessScene.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiObjects.h"
-#include "scenes/PausePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -35,48 +31,6 @@ public:
     std::vector<std::string> calls;
 };
 
-class Ticker : public Component {
-public:
-    int ticks = 0;
-    int updates = 0;
-    Routine Count() {
-        while (true) {
-            co_await WaitForSeconds{0.1f};
-            ++ticks;
-        }
-    }
-    void Start() override {
-        StartRoutine(Count());
-        Tweens::Move(gameObject().transform(), Vector3{10.0f, 0.0f, 0.0f}, 3.0f);
-    }
-    void Update() override { ++updates; }
-};
-
-// A falling ball, a ticking routine with a tween, and a pause panel.
-void BuildLevel(Scene& s) {
-    GameObject& ball = s.CreateGameObject("Ball");
-    ball.AddComponent<SphereCollider>().radius = 0.5f;
-    ball.AddComponent<Rigidbody>();
-    s.CreateGameObject("Ticker").AddComponent<Ticker>();
-    AddPausePanel(s, Ui::CreateCanvas(s, "Canvas").transform());
-}
-
-// What the game beneath shows: where things are, what has happened, its time.
-struct GameState {
-    double time;
-    Vector3 ball;
-    Vector3 tweened;
-    int ticks;
-    int updates;
-    bool operator==(const GameState&) const = default;
-};
-
-GameState StateOf(Engine& engine) {
-    const Ticker& t = *engine.scene().FindObjectsOfType<Ticker>().front();
-    return {engine.time().time, engine.scene().Find("Ball")->transform().position(),
-            t.gameObject().transform().position(), t.ticks, t.updates};
-}
-
 class AdPanelTest : public ::testing::Test {
 protected:
     AdPanelTest() : saved(AdNetwork::Settings()) {
@@ -86,7 +40,7 @@ protected:
         AdNetwork::Settings().closeButtonDelaySeconds = 0.5f;
         AdNetwork::Reset();
         engine.AddScene("Blank", [](Scene&) {});
-        engine.AddScene("Level", BuildLevel);
+        engine.AddScene("Level", BuildStillnessLevel);
         engine.LoadSceneNow("Blank");
         previous = Audio::Use(&sink);
     }
@@ -128,13 +82,8 @@ TEST_F(AdPanelTest, SoundIsPausedWhileTheAdIsUpAndGoesOnWhenItCloses) {
     ShowAnAd();
     EXPECT_EQ(sink.calls, std::vector<std::string>{"pause"});
     engine.RunFor(0.6);
-    GameObject* close = engine.scene().Find(AdPanel::CloseButtonName);
-    ASSERT_NE(close, nullptr);
-    const Vector2 c = close->GetComponent<RectTransform>()->GetCanvasRect().center();
-    engine.input().PointerDown(c.x, c.y);
+    TapClose();
     engine.Step();
-    engine.input().PointerUp();
-    engine.StepFrames(2);
     EXPECT_EQ(sink.calls, (std::vector<std::string>{"pause", "play button", "resume"}));
 }
 
@@ -142,10 +91,10 @@ TEST_F(AdPanelTest, TheGameStandsStillBehindTheAdAndGoesOnExactlyOnceItCloses) {
     GameState expected{};
     {
         Engine straight;  // the same scene, no ad (the current engine while it lives)
-        straight.AddScene("Level", BuildLevel);
+        straight.AddScene("Level", BuildStillnessLevel);
         straight.LoadSceneNow("Level");
         straight.StepFrames(90);
-        expected = StateOf(straight);
+        expected = GameStateOf(straight);
     }
     engine.pauseAllowed = true;  // as in the window
     engine.LoadSceneNow("Level");
@@ -154,7 +103,7 @@ TEST_F(AdPanelTest, TheGameStandsStillBehindTheAdAndGoesOnExactlyOnceItCloses) {
     engine.StepFrames(30);  // loaded after 0.1 s
     ad->Show();
     ASSERT_TRUE(engine.held());
-    const GameState shown = StateOf(engine);
+    const GameState shown = GameStateOf(engine);
     const long long frame = engine.time().frame;
     const double real = engine.time().realTime;
 
@@ -164,15 +113,15 @@ TEST_F(AdPanelTest, TheGameStandsStillBehindTheAdAndGoesOnExactlyOnceItCloses) {
     EXPECT_NE(engine.scene().Find(AdPanel::CloseButtonName), nullptr);
     PauseRequest::Ask();
     EXPECT_FALSE(engine.paused()) << "no pause panel opens under the ad";
-    EXPECT_EQ(StateOf(engine), shown) << "nothing moved behind the ad";
+    EXPECT_EQ(GameStateOf(engine), shown) << "nothing moved behind the ad";
     EXPECT_EQ(engine.time().frame, frame + 40);
     EXPECT_DOUBLE_EQ(engine.time().realTime, real + 40.0 / 60.0);
 
     TapClose();
     EXPECT_FALSE(engine.held());
-    EXPECT_EQ(StateOf(engine), shown) << "the tap's frames were the ad's";
+    EXPECT_EQ(GameStateOf(engine), shown) << "the tap's frames were the ad's";
     engine.StepFrames(60);
-    EXPECT_EQ(StateOf(engine), expected);
+    EXPECT_EQ(GameStateOf(engine), expected);
 }
 
 TEST_F(AdPanelTest, ASceneLoadEndsTheHold) {
@@ -180,9 +129,9 @@ TEST_F(AdPanelTest, ASceneLoadEndsTheHold) {
     ASSERT_TRUE(engine.held());
     engine.LoadSceneNow("Level");
     EXPECT_FALSE(engine.held());
-    const GameState before = StateOf(engine);
+    const GameState before = GameStateOf(engine);
     engine.StepFrames(2);
-    EXPECT_NE(StateOf(engine), before);
+    EXPECT_NE(GameStateOf(engine), before);
 }
 
 TEST_F(AdPanelTest, AnAdGoneWithItsSceneLetsTheSoundGoOn) {
