@@ -3,11 +3,11 @@
 #include "app/SaveNotice.h"
 #include "bots/BotRegistry.h"
 #include "bots/GenericBot.h"
-#include "platform/log/Debug.h"
-#include "platform/log/Format.h"
-#include "platform/loop/LevelReport.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Format.h"
+#include "engine/loop/LevelReport.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cstdio>

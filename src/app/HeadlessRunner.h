@@ -3,8 +3,8 @@
 #include "app/RunOptions.h"
 #include "bots/AdCloser.h"
 #include "bots/Bot.h"
-#include "platform/input/InputScript.h"
-#include "platform/loop/Engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/Engine.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "bots/SteadyTap.h"
 
-#include "platform/input/Input.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 
 bool SteadyTap::Try(const RectTransform& button, InputState& input) {
     const Rect now = button.GetCanvasRect();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Rect.h"
+#include "engine/ui/Rect.h"
 
 #include <optional>
 #include <string>

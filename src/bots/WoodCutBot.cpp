@@ -1,13 +1,13 @@
 #include "bots/SteadyTap.h"
 #include "bots/WoodCutBot.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "woodcut/AxeTriggerController.h"
-#include "woodcut/DotLine.h"
-#include "woodcut/PlayerAxe.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/woodcut/AxeTriggerController.h"
+#include "game/woodcut/DotLine.h"
+#include "game/woodcut/PlayerAxe.h"
 
 #include <charconv>
 #include <cmath>
