@@ -162,7 +162,20 @@ public:
     void RemoveBody(Rigidbody& rb);
     // Applies pending changes of which collider belongs to which body.
     void Flush();
+    // A body's Bullet object made anew from its parts, in four steps: taken out of the world
+    // (keeping the motion it had), its parts placed in its frame, its shape and inertia worked
+    // out, put back with its settings.
     void RebuildBody(BodyEntry& b);
+    struct CarriedMotion {
+        Vector3 linear;
+        Vector3 angular;
+    };
+    CarriedMotion TakeOutForRebuild(BodyEntry& b);
+    void PlaceParts(BodyEntry& b);
+    btCollisionShape* BodyShape(BodyEntry& b);
+    static btVector3 BodyInertia(const BodyEntry& b, const btCollisionShape& shape, float mass);
+    void PutBodyBack(BodyEntry& b, btCollisionShape& shape, float mass, const btVector3& inertia,
+                     const CarriedMotion& motion);
     void ApplyBodySettings(BodyEntry& b);
 
     // --- for PhysicsWorld and the Physics functions
@@ -227,7 +240,20 @@ private:
     // Wakes whatever touches a Bullet object that is leaving (a body, or a static collider).
     void WakeTouching(const btCollisionObject& object);
 
-    // --- sync (WorldSync.cpp)
+    // --- sync (WorldSync.cpp), in the order Sync runs them
+    // Bodies moved by their transforms since the last sync are placed where the transforms say.
+    void SyncBodies();
+    // Colliders that moved or changed shape: true when a static (non-trigger) one moved.
+    bool SyncColliders(bool beforeStep);
+    // A body's part: marks its body for a rebuild when its place in the body or its shape changed.
+    void SyncPart(ColliderEntry& e, const LocalShape& local, bool sameShape);
+    // A collider without a body, placed and reshaped in the world; true when a static one moved.
+    bool SyncStandalone(ColliderEntry& e, const LocalShape& local, bool sameShape, bool beforeStep);
+    void RebuildMarkedBodies();
+    // Sleeping bodies that touched or rested on a static collider that moved are woken.
+    void WakeAroundMovedStatics();
+    // When this sync ran, so a query in the same frame and step need not sync again.
+    void RememberSyncTime();
     // The collider's placement as of this sync, read at most once.
     const WorldPose& FreshPose(ColliderEntry& e);
     void MarkPartChecked(ColliderEntry& e, const BodyEntry& b);

@@ -460,6 +460,16 @@ bool PhysicsWorld::Impl::TakePartOut(BodyEntry& b, ColliderEntry& e) {
 
 void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     b.rebuild = false;
+    const CarriedMotion motion = TakeOutForRebuild(b);
+    PlaceParts(b);
+    btCollisionShape* shape = BodyShape(b);
+    const Rigidbody& rb = *b.rb;
+    const float mass = rb.kinematic ? 0.0f : std::max(rb.massValue, 1e-4f);
+    const btVector3 inertia = rb.kinematic || b.members.empty() ? btVector3(0.0f, 0.0f, 0.0f) : BodyInertia(b, *shape, mass);
+    PutBodyBack(b, *shape, mass, inertia, motion);
+}
+
+PhysicsWorld::Impl::CarriedMotion PhysicsWorld::Impl::TakeOutForRebuild(BodyEntry& b) {
     Rigidbody& rb = *b.rb;
     Vector3 linear = rb.restingVelocity;
     Vector3 angular = rb.restingAngularVelocity;
@@ -478,8 +488,11 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     }
     rb.restingVelocity = Vector3::zero();
     rb.restingAngularVelocity = Vector3::zero();
+    return CarriedMotion{linear, angular};
+}
 
-    b.pose = ReadPose(rb.transform());
+void PhysicsWorld::Impl::PlaceParts(BodyEntry& b) {
+    b.pose = ReadPose(b.rb->transform());
     const Quaternion toBody = b.pose.rotation.Inverse();
     for (ColliderEntry* m : b.members) {
         m->pose = ReadPose(*m->transform);
@@ -489,7 +502,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         m->localRotation = (toBody * ws.rotation).Normalized();
         MarkPartChecked(*m, b);
     }
+}
 
+btCollisionShape* PhysicsWorld::Impl::BodyShape(BodyEntry& b) {
     btCollisionShape* shape = nullptr;
     b.compound.reset();
     b.parts.clear();
@@ -509,43 +524,47 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         }
         shape = b.compound.get();
     }
+    return shape;
+}
 
-    const float mass = rb.kinematic ? 0.0f : std::max(rb.massValue, 1e-4f);
-    btVector3 inertia(0.0f, 0.0f, 0.0f);
-    if (!rb.kinematic && !b.members.empty()) {
-        if (!b.compound) {
-            shape->calculateLocalInertia(mass, inertia);
-        } else {
-            // Mass shared by volume; each part's own inertia turned into the body frame plus its
-            // offset from the body's origin. Bullet keeps the diagonal only.
-            float total = 0.0f;
-            for (const ColliderEntry* m : b.members) {
-                total += Volume(m->dims);
-            }
-            btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
-            for (const ColliderEntry* m : b.members) {
-                const float share = total > 0.0f ? Volume(m->dims) / total
-                                                 : 1.0f / static_cast<float>(b.members.size());
-                const float mi = mass * share;
-                btVector3 li;
-                m->shape->calculateLocalInertia(mi, li);
-                const btMatrix3x3 r(ToBt(m->localRotation));
-                const btMatrix3x3 local = r.scaled(li) * r.transpose();
-                const btVector3 d = ToBt(m->localPosition);
-                const btMatrix3x3 offset(mi * (d.dot(d) - d.x() * d.x()), -mi * d.x() * d.y(), -mi * d.x() * d.z(),
-                                         -mi * d.y() * d.x(), mi * (d.dot(d) - d.y() * d.y()), -mi * d.y() * d.z(),
-                                         -mi * d.z() * d.x(), -mi * d.z() * d.y(), mi * (d.dot(d) - d.z() * d.z()));
-                sum = sum + local + offset;
-            }
-            inertia = btVector3(sum[0][0], sum[1][1], sum[2][2]);
-        }
+btVector3 PhysicsWorld::Impl::BodyInertia(const BodyEntry& b, const btCollisionShape& shape, float mass) {
+    if (!b.compound) {
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        shape.calculateLocalInertia(mass, inertia);
+        return inertia;
     }
+    // Mass shared by volume; each part's own inertia turned into the body frame plus its
+    // offset from the body's origin. Bullet keeps the diagonal only.
+    float total = 0.0f;
+    for (const ColliderEntry* m : b.members) {
+        total += Volume(m->dims);
+    }
+    btMatrix3x3 sum(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    for (const ColliderEntry* m : b.members) {
+        const float share = total > 0.0f ? Volume(m->dims) / total
+                                         : 1.0f / static_cast<float>(b.members.size());
+        const float mi = mass * share;
+        btVector3 li;
+        m->shape->calculateLocalInertia(mi, li);
+        const btMatrix3x3 r(ToBt(m->localRotation));
+        const btMatrix3x3 local = r.scaled(li) * r.transpose();
+        const btVector3 d = ToBt(m->localPosition);
+        const btMatrix3x3 offset(mi * (d.dot(d) - d.x() * d.x()), -mi * d.x() * d.y(), -mi * d.x() * d.z(),
+                                 -mi * d.y() * d.x(), mi * (d.dot(d) - d.y() * d.y()), -mi * d.y() * d.z(),
+                                 -mi * d.z() * d.x(), -mi * d.z() * d.y(), mi * (d.dot(d) - d.z() * d.z()));
+        sum = sum + local + offset;
+    }
+    return btVector3(sum[0][0], sum[1][1], sum[2][2]);
+}
 
+void PhysicsWorld::Impl::PutBodyBack(BodyEntry& b, btCollisionShape& shape, float mass, const btVector3& inertia,
+                                     const CarriedMotion& motion) {
+    Rigidbody& rb = *b.rb;
     sleeping.KeepMass(b, mass, inertia);
     if (!b.body) {
-        b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
+        b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, &shape, inertia));
     } else {
-        b.body->setCollisionShape(shape);
+        b.body->setCollisionShape(&shape);
         b.body->setMassProps(mass, inertia);
     }
     btRigidBody& body = *b.body;
@@ -577,8 +596,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     body.setUserPointer(&b.participant);
 
     world.addRigidBody(&body, GroupAll, MaskAll);
-    body.setLinearVelocity(ToBt(linear));
-    body.setAngularVelocity(ToBt(angular));
+    body.setLinearVelocity(ToBt(motion.linear));
+    body.setAngularVelocity(ToBt(motion.angular));
     ApplyBodySettings(b);
     if (rb.kinematic) {
         body.forceActivationState(DISABLE_DEACTIVATION);

@@ -61,7 +61,18 @@ bool PhysicsWorld::Impl::PartStill(const ColliderEntry& e) {
 void PhysicsWorld::Impl::Sync(bool beforeStep) {
     Flush();
     sleeping.RejoinWoken();
+    SyncBodies();
+    const bool staticMoved = SyncColliders(beforeStep);
+    Flush();
+    RebuildMarkedBodies();
+    if (staticMoved) {
+        WakeAroundMovedStatics();
+    }
+    sleeping.RejoinIfWoken();  // woken by this sync: back in the world for the step or query it is for
+    RememberSyncTime();
+}
 
+void PhysicsWorld::Impl::SyncBodies() {
     for (auto& b : bodies) {
         if (!b->body) {
             continue;
@@ -86,7 +97,9 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         }
         b->pose = p;
     }
+}
 
+bool PhysicsWorld::Impl::SyncColliders(bool beforeStep) {
     bool staticMoved = false;
     for (auto& ep : colliders) {
         ColliderEntry& e = *ep;
@@ -106,103 +119,111 @@ void PhysicsWorld::Impl::Sync(bool beforeStep) {
         const bool sameShape = e.collider->ShapeIs(e.local);
         const LocalShape local = sameShape ? e.local : e.collider->localShape();
         if (e.member) {
-            BodyEntry& b = *e.body;
-            if (e.partChecked && sameShape && e.freshStamp.inner == e.innerStamp && b.pose.scale == e.partScale) {
-                continue;  // nothing between it and its body has changed
-            }
-            const WorldPose& p = FreshPose(e);
-            bool changed = !sameShape || p.scale != e.pose.scale;
-            if (!changed && &e.collider->gameObject() != &b.rb->gameObject()) {
-                const WorldShape ws = MakeWorldShape(local, p.position, p.rotation, p.scale);
-                const Quaternion toBody = b.pose.rotation.Inverse();
-                changed = !Near(toBody * (ws.center - b.pose.position), e.localPosition) ||
-                          !Near(toBody * ws.rotation, e.localRotation);
-            }
-            e.local = local;
-            e.pose = p;
-            if (changed) {
-                b.rebuild = true;
-            } else {
-                MarkPartChecked(e, b);
-            }
-            continue;
-        }
-        if (!e.standalone) {
-            continue;
-        }
-        btCollisionObject& object = *e.standalone;
-        const bool maybeMoved = !e.freshStamp.Matches(e.pose);
-        const WorldPose& p = FreshPose(e);
-        if (!sameShape || p.scale != e.pose.scale) {
-            e.local = local;
-            e.pose = p;
-            if (EnsureShape(e, MakeWorldShape(local, p.position, p.rotation, p.scale))) {
-                // A new shape needs new pairs; the pairs we track carry on.
-                world.DropPredictiveContacts();
-                world.removeCollisionObject(&object);
-                object.setCollisionShape(e.shape.get());
-                PlaceStandalone(e);
-                world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-            } else {
-                PlaceStandalone(e);
-                world.updateSingleAabb(&object);
-            }
-        } else if (maybeMoved && !p.SamePlacement(e.pose)) {
-            e.pose = p;
-            PlaceStandalone(e);
-            world.updateSingleAabb(&object);
-        } else {
-            if (maybeMoved) {
-                e.pose = p;  // set again to where it was
-            }
-            if (beforeStep && e.awakeSteps > 0 && --e.awakeSteps == 0) {
-                // Nothing moved it: let narrowphase skip it until something does. Its contacts are
-                // kept as they were.
-                object.forceActivationState(ISLAND_SLEEPING);
-            }
-            continue;
-        }
-        Wake(object);
-        e.awakeSteps = 2;
-        sleeping.WakeAround(e);
-        if (!e.trigger) {
-            e.moved = true;
+            SyncPart(e, local, sameShape);
+        } else if (e.standalone && SyncStandalone(e, local, sameShape, beforeStep)) {
             staticMoved = true;
         }
     }
+    return staticMoved;
+}
 
-    Flush();
+void PhysicsWorld::Impl::SyncPart(ColliderEntry& e, const LocalShape& local, bool sameShape) {
+    BodyEntry& b = *e.body;
+    if (e.partChecked && sameShape && e.freshStamp.inner == e.innerStamp && b.pose.scale == e.partScale) {
+        return;  // nothing between it and its body has changed
+    }
+    const WorldPose& p = FreshPose(e);
+    bool changed = !sameShape || p.scale != e.pose.scale;
+    if (!changed && &e.collider->gameObject() != &b.rb->gameObject()) {
+        const WorldShape ws = MakeWorldShape(local, p.position, p.rotation, p.scale);
+        const Quaternion toBody = b.pose.rotation.Inverse();
+        changed = !Near(toBody * (ws.center - b.pose.position), e.localPosition) ||
+                  !Near(toBody * ws.rotation, e.localRotation);
+    }
+    e.local = local;
+    e.pose = p;
+    if (changed) {
+        b.rebuild = true;
+    } else {
+        MarkPartChecked(e, b);
+    }
+}
+
+bool PhysicsWorld::Impl::SyncStandalone(ColliderEntry& e, const LocalShape& local, bool sameShape, bool beforeStep) {
+    btCollisionObject& object = *e.standalone;
+    const bool maybeMoved = !e.freshStamp.Matches(e.pose);
+    const WorldPose& p = FreshPose(e);
+    if (!sameShape || p.scale != e.pose.scale) {
+        e.local = local;
+        e.pose = p;
+        if (EnsureShape(e, MakeWorldShape(local, p.position, p.rotation, p.scale))) {
+            // A new shape needs new pairs; the pairs we track carry on.
+            world.DropPredictiveContacts();
+            world.removeCollisionObject(&object);
+            object.setCollisionShape(e.shape.get());
+            PlaceStandalone(e);
+            world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        } else {
+            PlaceStandalone(e);
+            world.updateSingleAabb(&object);
+        }
+    } else if (maybeMoved && !p.SamePlacement(e.pose)) {
+        e.pose = p;
+        PlaceStandalone(e);
+        world.updateSingleAabb(&object);
+    } else {
+        if (maybeMoved) {
+            e.pose = p;  // set again to where it was
+        }
+        if (beforeStep && e.awakeSteps > 0 && --e.awakeSteps == 0) {
+            // Nothing moved it: let narrowphase skip it until something does. Its contacts are
+            // kept as they were.
+            object.forceActivationState(ISLAND_SLEEPING);
+        }
+        return false;
+    }
+    Wake(object);
+    e.awakeSteps = 2;
+    sleeping.WakeAround(e);
+    if (e.trigger) {
+        return false;
+    }
+    e.moved = true;
+    return true;
+}
+
+void PhysicsWorld::Impl::RebuildMarkedBodies() {
     for (auto& b : bodies) {
         if (b->rebuild) {
             RebuildBody(*b);
         }
     }
     retiredShapes.clear();
+}
 
-    if (staticMoved) {
-        // A static collider moved away from under a sleeping body must not leave it hanging.
-        const int n = dispatcher.getNumManifolds();
-        for (int i = 0; i < n; ++i) {
-            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-            const Participant* p0 = ParticipantOf(m->getBody0());
-            const Participant* p1 = ParticipantOf(m->getBody1());
-            if (p0 != nullptr && p0->collider != nullptr && p0->collider->moved) {
-                sleeping.WakeObject(*m->getBody1());
-            }
-            if (p1 != nullptr && p1->collider != nullptr && p1->collider->moved) {
-                sleeping.WakeObject(*m->getBody0());
-            }
+void PhysicsWorld::Impl::WakeAroundMovedStatics() {
+    // A static collider moved away from under a sleeping body must not leave it hanging.
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const Participant* p0 = ParticipantOf(m->getBody0());
+        const Participant* p1 = ParticipantOf(m->getBody1());
+        if (p0 != nullptr && p0->collider != nullptr && p0->collider->moved) {
+            sleeping.WakeObject(*m->getBody1());
         }
-        for (auto& e : colliders) {
-            if (e->moved) {
-                sleeping.WakeRestingOn(e->serial);
-            }
-            e->moved = false;
+        if (p1 != nullptr && p1->collider != nullptr && p1->collider->moved) {
+            sleeping.WakeObject(*m->getBody0());
         }
     }
+    for (auto& e : colliders) {
+        if (e->moved) {
+            sleeping.WakeRestingOn(e->serial);
+        }
+        e->moved = false;
+    }
+}
 
-    sleeping.RejoinIfWoken();  // woken by this sync: back in the world for the step or query it is for
-
+void PhysicsWorld::Impl::RememberSyncTime() {
     if (Engine::HasCurrent()) {
         const TimeState& clock = Engine::Current().time();
         syncFrame = clock.frame;
