@@ -297,14 +297,11 @@ private:
     // Taps the centre of the named active button once it has stopped sliding and is on screen.
     // False when no such button is shown.
     bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
-        const RectTransform* rect = FindShownButton(scene, buttonName);
-        if (rect == nullptr) {
-            return false;
-        }
-        if (tap.Try(*rect, input)) {
+        const SteadyTap::Look look = tap.TryShown(scene, buttonName, input);
+        if (look == SteadyTap::Look::Pressed) {
             phase = Phase::Tapped;
         }
-        return true;
+        return look != SteadyTap::Look::NotShown;
     }
 
     Phase phase = Phase::Idle;

@@ -253,8 +253,7 @@ private:
 
     // Taps the centre of the button once it has stopped sliding and is on screen.
     void TapWhenSteady(GameObject& button, InputState& input) {
-        const RectTransform* rect = button.GetComponent<RectTransform>();
-        if (rect != nullptr && tap.Try(*rect, input)) {
+        if (tap.TryShown(button.GetComponent<RectTransform>(), input) == SteadyTap::Look::Pressed) {
             tapPending = true;
         }
     }

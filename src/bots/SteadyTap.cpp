@@ -20,6 +20,17 @@ bool SteadyTap::Try(const RectTransform& button, InputState& input) {
     return true;
 }
 
+SteadyTap::Look SteadyTap::TryShown(const Scene& scene, const std::string& name, InputState& input) {
+    return TryShown(FindShownButton(scene, name), input);
+}
+
+SteadyTap::Look SteadyTap::TryShown(const RectTransform* button, InputState& input) {
+    if (button == nullptr || !button->gameObject().activeInHierarchy()) {
+        return Look::NotShown;
+    }
+    return Try(*button, input) ? Look::Pressed : Look::Waiting;
+}
+
 void SteadyTap::Reset() {
     lastRect.reset();
     lastButton = nullptr;

@@ -185,14 +185,11 @@ private:
 
     // Taps the centre of the next button once it is shown, has stopped sliding and is on screen.
     bool TapWhenSteady(InputState& input) {
-        const RectTransform* rect = seen.nextButton.Get();
-        if (rect == nullptr || !rect->gameObject().activeInHierarchy()) {
-            return false;
-        }
-        if (tap.Try(*rect, input)) {
+        const SteadyTap::Look look = tap.TryShown(seen.nextButton.Get(), input);
+        if (look == SteadyTap::Look::Pressed) {
             pointerHeld = true;
         }
-        return true;
+        return look != SteadyTap::Look::NotShown;
     }
 
     struct Seen {
