@@ -20,6 +20,7 @@ class Text;
 class AdPanel : public Component {
 public:
     static constexpr int SortingOrder = 30000;
+    // Contract: docs/CONTRACT.md (names the ad closer finds).
     static constexpr const char* ObjectName = "AdPanel";
     static constexpr const char* CloseButtonName = "AdCloseButton";
 
