@@ -38,7 +38,7 @@ public:
     bool closeButtonShown() const;
 
 private:
-    // Every frame, held or not (a frame hook: a held frame runs no updates).
+    // Every played and held frame, as the engine's hold tick (a held frame runs no updates).
     void Tick();
 
     std::weak_ptr<InterstitialAd> ad;
