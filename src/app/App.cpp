@@ -31,6 +31,7 @@
 
 
 namespace {
+// Contract: docs/CONTRACT.md (exit statuses).
 constexpr int ExitUsage = 2;
 
 int Usage(const std::string& problem) {

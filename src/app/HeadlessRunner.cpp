@@ -19,6 +19,7 @@ constexpr double TimeSlack = 1e-9;
 constexpr double SecondsPerLevel = 600.0;
 constexpr double SecondsWithoutLevels = 60.0;
 constexpr double HeadlessFrameTime = 1.0 / 60.0;
+// Contract: docs/CONTRACT.md (exit statuses).
 constexpr int ExitNotReached = 1;
 constexpr int ExitNotSaved = 3;
 

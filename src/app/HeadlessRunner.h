@@ -47,6 +47,7 @@ public:
 private:
     void DriveBot();
     void UpdateSaveNotice();
+    // Contract: docs/CONTRACT.md (the level lines on stdout).
     void OnLevelEnded(const std::string& sceneName, bool won);
 
     Engine& engine;

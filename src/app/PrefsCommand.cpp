@@ -16,6 +16,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
+// Contract: docs/CONTRACT.md (exit statuses).
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;

@@ -33,6 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Where the window was, kept in the store between runs (ints, desktop window coordinates).
+// Contract: docs/CONTRACT.md (store keys).
 constexpr const char* WindowXKey = "Settings.WindowX";
 constexpr const char* WindowYKey = "Settings.WindowY";
 constexpr const char* WindowWidthKey = "Settings.WindowWidth";

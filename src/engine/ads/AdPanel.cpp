@@ -107,7 +107,7 @@ void AdPanel::OnEnable() {
     if (Engine::HasCurrent()) {
         Engine& engine = Engine::Current();
         hold = engine.Hold();
-        tickHook = engine.AddFrameStartHook([self] {
+        tickHook = engine.AddHoldTick([self] {
             if (self) {
                 self->Tick();
             }
@@ -139,7 +139,7 @@ void AdPanel::OnDisable() {
     if (Engine::HasCurrent()) {
         Engine& engine = Engine::Current();
         engine.ReleaseHold(hold);
-        engine.RemoveFrameStartHook(tickHook);
+        engine.RemoveHoldTick(tickHook);
     }
     hold = tickHook = 0;
     BackKey::Remove(backHandler);

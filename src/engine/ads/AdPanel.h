@@ -20,6 +20,7 @@ class Text;
 class AdPanel : public Component {
 public:
     static constexpr int SortingOrder = 30000;
+    // Contract: docs/CONTRACT.md (names the ad closer finds).
     static constexpr const char* ObjectName = "AdPanel";
     static constexpr const char* CloseButtonName = "AdCloseButton";
 
@@ -37,7 +38,7 @@ public:
     bool closeButtonShown() const;
 
 private:
-    // Every frame, held or not (a frame hook: a held frame runs no updates).
+    // Every played and held frame, as the engine's hold tick (a held frame runs no updates).
     void Tick();
 
     std::weak_ptr<InterstitialAd> ad;

@@ -2,6 +2,7 @@
 
 // The preferences store's keys for sound (ints). Volumes 0..100, default 100; mutes 0 or 1,
 // default 0. A settings panel writes them; the running game follows them within a frame.
+// Contract: docs/CONTRACT.md (store keys).
 namespace AudioKeys {
 inline constexpr const char* SoundVolume = "Settings.SoundVolume";
 inline constexpr const char* MusicVolume = "Settings.MusicVolume";

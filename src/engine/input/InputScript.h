@@ -30,6 +30,7 @@ struct InputScriptResult {
     int errorLine = 0;                  // 1-based line of the error, 0 when fine or not about a line
 };
 
+// Contract: docs/CONTRACT.md (input scripts).
 InputScriptResult ParseInputScript(std::string_view text);
 // Reads and parses a file; an unreadable file gives an error with errorLine 0.
 InputScriptResult LoadInputScript(const std::string& path);

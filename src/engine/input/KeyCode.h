@@ -14,5 +14,6 @@ enum class KeyCode {
 };
 
 // "A", "7", "Escape", "Space", ... as written in input scripts.
+// Contract: docs/CONTRACT.md (input scripts: the key names).
 std::optional<KeyCode> ParseKeyName(std::string_view name);
 std::string KeyName(KeyCode key);

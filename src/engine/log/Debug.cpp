@@ -52,6 +52,7 @@ void Write(LogLevel level, std::string_view message) {
     }
     if (s.jsonl) {
         // Invalid UTF-8 must not abort a run: replace it rather than throw.
+        // Contract: docs/CONTRACT.md (the --log file's fields).
         const nlohmann::json j = {{"frame", e.frame}, {"time", e.time}, {"level", LogLevelName(level)},
                                   {"message", e.message}};
         errno = 0;

@@ -54,35 +54,32 @@ public:
     // kept it still) have passed.
     void RunFor(double seconds);
 
-    // While paused (a pause panel is up) game time stands still: a frame then only builds the
-    // input edges, lets the UI take clicks (the panel's canvas blocks everything under it) and
-    // carries out a requested scene load, which ends the pause. Routines, physics, frame updates,
-    // tweens, frame hooks and the clocks, real time included, do not move. Only a host that shows
-    // a pause panel (the window) sets `pauseAllowed`; elsewhere SetPaused(true) does nothing, so
-    // a headless replay of a window session plays straight through its pauses.
+    // Paused (a pause panel is up) and held (an advertisement covers the game) frames run less
+    // than a played one: docs/ENGINE.md, "Played, held and paused frames", is the table of what
+    // each runs. Only a host that shows a pause panel (the window) sets `pauseAllowed`; elsewhere
+    // SetPaused(true) does nothing, so a headless replay of a window session plays straight
+    // through its pauses.
     void SetPaused(bool paused);
     bool paused() const { return pausedNow; }
     bool pauseAllowed = false;
 
-    // While held (an advertisement covers the game) game time stands still, and the run goes on
-    // around it: a frame counts, advances real time, runs the frame hooks (scripts, bots, the
-    // advertisement's own countdown), builds the input edges, lets the UI take clicks, carries
-    // out destroys (the closed advertisement) and a requested scene load. Routines, physics,
-    // starts, frame updates and tweens do not move. Unlike a pause this happens headless too, so
-    // a recorded window session and its headless replay hold at the same frames. Holds nest;
-    // each Hold is ended by ReleaseHold with its id (an unknown id does nothing); a scene load
-    // ends them all.
+    // Holds happen headless too, so a recorded window session and its headless replay hold at the
+    // same frames. Holds nest; each Hold is ended by ReleaseHold with its id (an unknown id does
+    // nothing); a scene load ends them all.
     int Hold();
     void ReleaseHold(int id);
     bool held() const { return !holds.empty(); }
 
-    // Called at the start of every frame, before input edges are built (scripts and bots feed
-    // input here).
+    // Hooks run in the order added; which frames run them, and where in the frame: the table in
+    // docs/ENGINE.md.
     int AddFrameStartHook(std::function<void()> hook);
     void RemoveFrameStartHook(int id);
-    // Called after every frame.
     int AddFrameEndHook(std::function<void()> hook);
     void RemoveFrameEndHook(int id);
+    // The tick of what holds the game (an advertisement's countdown of real seconds): a
+    // frame-start hook by its own name, since a held frame runs no updates to tick in.
+    int AddHoldTick(std::function<void()> tick) { return AddFrameStartHook(std::move(tick)); }
+    void RemoveHoldTick(int id) { RemoveFrameStartHook(id); }
 
     TimeState& time() { return clock; }
     InputState& input() { return inputState; }

@@ -27,6 +27,7 @@
 // Anything else makes the whole file unreadable: the caller moves it aside. Texts from the file
 // that go into `error` or `dropped` are escaped and cut, so they are safe to print.
 
+// Contract: docs/CONTRACT.md (the save file).
 inline constexpr int PrefsFormatVersion = 1;
 
 struct PrefsParseResult {

@@ -13,6 +13,7 @@ class Scene;
 class AdConsent : public Component {
 public:
     // Preference key of the answer: 1 personalised ads allowed, 2 declined.
+    // Contract: docs/CONTRACT.md (store keys).
     inline static const std::string AdConsentTag = "AdConsent";
 
     // Asked once per installation: an answered question stays hidden, unless asked again.

@@ -16,6 +16,7 @@
 class GoogleAdmobHandler : public Singleton::Singleton<GoogleAdmobHandler>,
                            public EventAggregation::IEventSubscriber {
 public:
+    // Contract: docs/CONTRACT.md (store keys).
     inline static const std::string ShowedAdCountTag = "ShowedAdCount";
 
     // Set in the scene.

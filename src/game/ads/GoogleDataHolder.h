@@ -24,6 +24,7 @@ struct GoogleDataHolder {
         static const std::string& AppID() { return AdmobSettings().appId; }
         static const std::string& InterstitialAdUnitID() { return AdmobSettings().interstitialAdUnitId; }
         // The ad network's published test interstitial unit.
+        // Contract: docs/CONTRACT.md (the network's test unit).
         static constexpr const char* TEST_InterstitialAdUnitID = "ca-app-pub-3940256099942544/1033173712";
     };
 };

@@ -9,11 +9,13 @@ namespace GameConstants {
 // The object a thrown fruit lands on.
 inline const std::string NameGround = "Ground";
 // Integer key of the level counter.
+// Contract: docs/CONTRACT.md (store keys).
 inline const std::string PrefsCurrentLevel = "currentLevel";
 // Shortest drag, in world units, that counts as a throw.
 inline constexpr float TouchEdge = 0.3f;
 
 namespace WoodCut {
+// Contract: docs/CONTRACT.md (store keys, and the namespace they sit in).
 namespace Constants {
 // Float keys of the cutter's progression.
 inline const std::string PrefsPower = "Power";

@@ -16,6 +16,7 @@ using EventAggregation::EventAggregator;
 
 namespace {
 // Build indices 0 to 3 are the four games; the menu comes after them.
+// Contract: docs/CONTRACT.md (scenes).
 constexpr int LastGameBuildIndex = 3;
 }  // namespace
 

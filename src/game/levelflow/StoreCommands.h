@@ -31,5 +31,6 @@ struct StoreCommand {
     void (*run)(PrefsStore& store);
 };
 // "RESET EVERYTHING!" first, then the six single resets in the order ResetAll runs them.
+// Contract: docs/CONTRACT.md (store commands and their warnings).
 std::span<const StoreCommand> AllCommands();
 }  // namespace StoreCommands

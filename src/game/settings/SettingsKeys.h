@@ -4,6 +4,7 @@
 
 // The player's settings in the preferences store (ints). The sound service reads the volumes
 // itself, under its own keys; the window reads the fullscreen flag and its geometry at start-up.
+// Contract: docs/CONTRACT.md (store keys).
 namespace SettingsKeys {
 inline constexpr const char* SoundVolume = AudioKeys::SoundVolume;  // 0..100, default 100
 inline constexpr const char* MusicVolume = AudioKeys::MusicVolume;  // 0..100, default 100

@@ -26,6 +26,7 @@ inline const std::string AnimatorStateAttack = "Attack";
 }  // namespace Constants
 
 // The state names behind AnimatorHashes, for the scene builders that make those states.
+// Contract: docs/CONTRACT.md (the animators' hashes are made from these texts).
 namespace AnimatorStateNames {
 inline const std::string AxeAttack = "Attack";
 inline const std::string AxeFail = "Fail";
