@@ -4,6 +4,8 @@
 #include "dropit/FruitCatcher.h"
 #include "dropit/FruitController.h"
 #include "dropit/FruitScoreManager.h"
+#include "levelflow/FirstLevelHint.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "dropit/FruitSpawner.h"
 #include "dropit/PieceScatter.h"
 #include "dropit/Thrower.h"
@@ -269,6 +271,10 @@ void BuildDropItScene(Scene& scene) {
     SetUpStageCircles(scoreManager, flow);
     scoreManager.score = popup.GetComponent<RectTransform>();
     scoreManager.animator = popup.GetComponent<Animator>();
+    // In the empty sky above the crates, where the fruit is aimed.
+    const Ref<FruitScoreManager> caught = scoreManager;
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::DropIt, "Pull back and let go", 1450.0f,
+                      [caught] { return caught && caught->currentScore > 0; });
 
     scene.CreateGameObject("FruitSpawner").AddComponent<FruitSpawner>().spawnPoint = spawnPoint;
 }

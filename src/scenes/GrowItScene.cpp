@@ -12,6 +12,8 @@
 #include "growit/GrowItParameters.h"
 #include "growit/GrowProgressBar.h"
 #include "growit/GrowStageManager.h"
+#include "levelflow/FirstLevelHint.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "growit/GrowUIManager.h"
 #include "growit/Pointer.h"
 #include "growit/RidgeController.h"
@@ -307,4 +309,7 @@ void BuildGrowItScene(Scene& scene) {
     AddBaskets(scene);
     AddCanAndWater(scene);
     AddHint(scene);
+    // Over the empty grass at the foot of the garden, above the grow bar.
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::GrowIt, "Drag each to the basket of its kind", 340.0f,
+                      [] { return AllVegetables::growedVegetables > 0; });
 }

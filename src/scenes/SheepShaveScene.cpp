@@ -5,6 +5,7 @@
 //
 // Sections: camera and meadow · the sheep's path · the machine · HUD · the builder.
 
+#include "levelflow/FirstLevelHint.h"
 #include "levelflow/MoveableRect.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/LayerMask.h"
@@ -16,8 +17,10 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
+#include "sheepshave/Shave.h"
 #include "sheepshave/ShaveController.h"
 #include "sheepshave/ShaveMachine.h"
 #include "sheepshave/ShaveUIAnimationManager.h"
@@ -129,7 +132,7 @@ ShaveController& AddSheepQueue(Scene& scene) {
 
 // --- the machine
 
-void AddMachine(Scene& scene) {
+Ref<ShaveMachine> AddMachine(Scene& scene) {
     // No collider on the machine: the pointer's ray must pass through it to the sheep.
     GameObject& clipper = scene.CreateGameObject("Clipper");
     clipper.transform().SetPosition({0.0f, 0.4f, -1.4f});
@@ -141,6 +144,7 @@ void AddMachine(Scene& scene) {
     machine.shaveMachine = clipper.transform();
     machine.radius = MachineRadius;
     machine.woolLayer = LayerMask::GetMask({"Wool"});
+    return machine;
 }
 
 // --- HUD
@@ -236,6 +240,12 @@ void BuildSheepShaveScene(Scene& scene) {
     PlaceCamera(flow);
     AddMeadow(scene);
     AddSheepQueue(scene);
-    AddMachine(scene);
+    const Ref<ShaveMachine> machine = AddMachine(scene);
     AddHud(scene, flow);
+    // On the grass below the sheep.
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::SheepShave, "Move over the sheep to shear it", 300.0f,
+                      [machine] {
+                          const Shave* sheep = machine ? machine->currentSheep.Get() : nullptr;
+                          return sheep != nullptr && sheep->transform().childCount() < sheep->startWoolCount;
+                      });
 }

@@ -7,6 +7,7 @@
 // cutter · tree · scenery · the builder.
 
 #include "core/pool/ObjectPool.h"
+#include "levelflow/FirstLevelHint.h"
 #include "levelflow/MoveableRect.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/WoodCutDiskPhase.h"
@@ -589,4 +591,11 @@ void BuildWoodCutScene(Scene& scene) {
     const WoodCutDiskPhase disks = BuildWoodCutDiskPhase(scene, diskInputs);
     AddTree(scene, disks);
     AddScenery(scene);
+
+    // Just above the bar it speaks of; the first hit on the tree takes it away.
+    const Ref<TreeHealthIndicator> health = hud.healthPanel->gameObject().GetComponent<TreeHealthIndicator>();
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::WoodCut, "Tap when the bar is in the middle", 740.0f,
+                      [health] {
+                          return health && health->fillBackground && health->fillBackground->fillAmount() < 1.0f;
+                      });
 }
