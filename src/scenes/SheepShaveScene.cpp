@@ -20,6 +20,7 @@
 #include "scenes/FirstLevelHintScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
+#include "sheepshave/LastTuftsGlow.h"
 #include "sheepshave/Shave.h"
 #include "sheepshave/ShaveController.h"
 #include "sheepshave/ShaveMachine.h"
@@ -136,7 +137,10 @@ Ref<ShaveMachine> AddMachine(Scene& scene) {
     // No collider on the machine: the pointer's ray must pass through it to the sheep.
     GameObject& clipper = scene.CreateGameObject("Clipper");
     clipper.transform().SetPosition({0.0f, 0.4f, -1.4f});
-    clipper.AddComponent<MeshShape>(MeshShape::Kind::Box, Steel, Vector3{0.22f, 0.14f, 0.34f}).model = "clipper";
+    // Drawn over the wool it sinks into, so the player never loses sight of it.
+    MeshShape& body = clipper.AddComponent<MeshShape>(MeshShape::Kind::Box, Steel, Vector3{0.22f, 0.14f, 0.34f});
+    body.model = "clipper";
+    body.drawnOnTop = true;
     // The cutting sphere, faintly, so the player sees what the machine reaches.
     clipper.AddComponent<MeshShape>(MeshShape::Kind::Sphere, CuttingZone, Vector3::one() * (MachineRadius * 2.0f));
 
@@ -241,6 +245,7 @@ void BuildSheepShaveScene(Scene& scene) {
     AddMeadow(scene);
     AddSheepQueue(scene);
     const Ref<ShaveMachine> machine = AddMachine(scene);
+    scene.CreateGameObject("LastTuftsGlow").AddComponent<LastTuftsGlow>().machine = machine;
     AddHud(scene, flow);
     // On the grass below the sheep.
     AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::SheepShave, "Move over the sheep to shear it", 300.0f,
