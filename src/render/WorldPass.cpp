@@ -288,6 +288,7 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
             const TransparentInstance& t = list.onTop[i];
             DrawInstances(MeshFor(t.meshKey), firstOnTop + i, 1, t.mirrored);
         }
+        glDisable(GL_CULL_FACE);
     }
     glBindVertexArray(0);
 }

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "woodcut/GameConstants.h"
+#include "woodcut/MissMark.h"
 #include "woodcut/PlayerAxe.h"
 
 using EventAggregation::EventAggregator;
@@ -28,6 +29,9 @@ void AxeTriggerController::OnTriggerEnter(Collider& other) {
     if (touched.CompareTag(Keys::TagFailTrigger) && axe->CurrentState() != Hashes::AxeGetWoodAway) {
         axe->PlayAnimation(Hashes::AxeFail);
         Audio::Play("miss");
+        if (missMark) {
+            missMark->Show();
+        }
     }
     if (touched.CompareTag(Keys::TagTreePart)) {
         Rigidbody* body = other.attachedRigidbody();
