@@ -4,12 +4,11 @@
 #include "dropit/FruitCatcher.h"
 #include "dropit/FruitController.h"
 #include "dropit/FruitScoreManager.h"
-#include "levelflow/FirstLevelHint.h"
-#include "scenes/FirstLevelHintScene.h"
 #include "dropit/FruitSpawner.h"
 #include "dropit/PieceScatter.h"
 #include "dropit/Thrower.h"
 #include "levelflow/DestroyOnEnable.h"
+#include "levelflow/FirstLevelHint.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/LineRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
 #include "woodcut/GameConstants.h"
@@ -251,6 +251,13 @@ void BuildDropItScene(Scene& scene) {
     options.title = "Drop It";
     options.stageCircles = true;
     const LevelFlowHandles flow = AddLevelFlow(scene, options);
+    // The win panel's Next goes on to the vegetable game, which the menu has no button for:
+    // the button says so.
+    if (Transform* next = flow.winPanel->transform().Find("NextButton")) {
+        if (Transform* label = next->Find("Label")) {
+            label->gameObject().GetComponent<Text>()->text = "Next: Grow It";
+        }
+    }
     flow.mainCamera->transform().SetPosition(CameraPosition);
     flow.mainCamera->transform().SetEulerAngles(CameraAngles);
 
