@@ -14,6 +14,7 @@
 #include "scenes/BuildOrder.h"
 #include "woodcut/ChopTrigger.h"
 #include "woodcut/DamageText.h"
+#include "woodcut/DotLine.h"
 #include "woodcut/GameConstants.h"
 #include "woodcut/LogReveal.h"
 #include "woodcut/PlayerAxe.h"
@@ -172,6 +173,36 @@ TEST_F(WoodCutSceneTest, TheDiskPhaseArrivesWithItsCaptionAndNoPanelCrossingTheS
     EXPECT_TRUE(shown->activeSelf());
     ASSERT_TRUE(RunUntil(cut, 10.0));
     EXPECT_FALSE(shown->activeSelf()) << "gone at the first cut";
+}
+
+// The guide's dots run over the wood the live chop trigger takes in: at its x, from the top of
+// the cut down the near face, no deeper than the trigger reaches.
+TEST_F(WoodCutSceneTest, TheGuideLiesOverTheLiveCut) {
+    ASSERT_TRUE(RunUntil([&] { return InDiskPhase(); }, 30.0));
+    engine.RunFor(1.6);
+    const DotLine* line = scene().FindObjectOfType<DotLine>();
+    ASSERT_NE(line, nullptr);
+    const ChopTrigger* live = nullptr;
+    for (const ChopTrigger* t : scene().FindObjectsOfType<ChopTrigger>()) {
+        if (t->TriggerCollider() != nullptr && t->TriggerCollider()->enabled()) {
+            live = t;
+        }
+    }
+    ASSERT_NE(live, nullptr);
+    const Bounds cut = live->TriggerCollider()->bounds();
+    int shown = 0;
+    for (const Ref<GameObject>& dot : line->dots) {
+        if (!dot || !dot->activeInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const Vector3 p = dot->transform().position();
+        EXPECT_NEAR(p.x, cut.center.x, 0.02f);
+        EXPECT_LE(p.y, cut.max().y + 0.01f);
+        EXPECT_GE(p.y, cut.min().y - 0.01f);
+        EXPECT_LE(p.z, cut.center.z + 0.01f) << "on the face toward the camera";
+    }
+    EXPECT_GE(shown, 5);
 }
 
 TEST_F(WoodCutSceneTest, TheCutterLowersHisAxeForTheDiskPhase) {
