@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefsJson.h"
 #include "game/ads/AdConsent.h"
 #include "game/ads/GoogleAdmobHandler.h"
+#include "game/levelflow/FirstLevelHint.h"
 #include "game/levelflow/GameConstants.h"
 #include "game/settings/SettingsKeys.h"
 
@@ -53,6 +54,10 @@ std::vector<KeyCase> StoreKeys() {
         {{"AudioKeys MusicMuted"}, "Settings.MusicMuted", AudioKeys::MusicMuted, PrefType::Int},
         {{"SettingsKeys MusicMuted"}, "Settings.MusicMuted", SettingsKeys::MusicMuted, PrefType::Int},
         {{"SettingsKeys Fullscreen"}, "Settings.Fullscreen", SettingsKeys::Fullscreen, PrefType::Int},
+        {{"HintKeys WoodCut"}, "Hints.WoodCut", HintKeys::WoodCut, PrefType::Int},
+        {{"HintKeys SheepShave"}, "Hints.SheepShave", HintKeys::SheepShave, PrefType::Int},
+        {{"HintKeys DropIt"}, "Hints.DropIt", HintKeys::DropIt, PrefType::Int},
+        {{"HintKeys GrowIt"}, "Hints.GrowIt", HintKeys::GrowIt, PrefType::Int},
     };
 }
 
@@ -204,7 +209,8 @@ TEST(ContractTest, ARunSavesOnlyThePagesKeysEachUnderItsTypeAndTheUpgradesAtThei
         ASSERT_TRUE(row != keys.end()) << key << " is saved but not in docs/CONTRACT.md";
         EXPECT_EQ(value.type, row->type) << key;
     }
-    EXPECT_EQ(saved, (std::vector<std::string>{"AdConsent", "Bonus", "BonusCost", "Money", "Power", "PowerCost",
+    EXPECT_EQ(saved, (std::vector<std::string>{"AdConsent", "Bonus", "BonusCost", "Hints.DropIt", "Hints.GrowIt",
+                                                "Hints.SheepShave", "Hints.WoodCut", "Money", "Power", "PowerCost",
                                                 "ShowedAdCount", "currentLevel"}));
     // The bots buy nothing: the cutter wrote the defaults back.
     const auto& values = parsed.content->values;

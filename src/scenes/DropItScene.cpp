@@ -8,6 +8,7 @@
 #include "game/dropit/PieceScatter.h"
 #include "game/dropit/Thrower.h"
 #include "game/levelflow/DestroyOnEnable.h"
+#include "game/levelflow/FirstLevelHint.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
 #include "game/woodcut/GameConstants.h"
@@ -249,6 +251,13 @@ void BuildDropItScene(Scene& scene) {
     options.title = "Drop It";
     options.stageCircles = true;
     const LevelFlowHandles flow = AddLevelFlow(scene, options);
+    // The win panel's Next goes on to the vegetable game, which the menu has no button for:
+    // the button says so.
+    if (Transform* next = flow.winPanel->transform().Find("NextButton")) {
+        if (Transform* label = next->Find("Label")) {
+            label->gameObject().GetComponent<Text>()->text = "Next: Grow It";
+        }
+    }
     flow.mainCamera->transform().SetPosition(CameraPosition);
     flow.mainCamera->transform().SetEulerAngles(CameraAngles);
 
@@ -269,6 +278,10 @@ void BuildDropItScene(Scene& scene) {
     SetUpStageCircles(scoreManager, flow);
     scoreManager.score = popup.GetComponent<RectTransform>();
     scoreManager.animator = popup.GetComponent<Animator>();
+    // In the empty sky above the crates, where the fruit is aimed.
+    const Ref<FruitScoreManager> caught = scoreManager;
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::DropIt, "Pull back and let go", 1450.0f,
+                      [caught] { return caught && caught->currentScore > 0; });
 
     scene.CreateGameObject("FruitSpawner").AddComponent<FruitSpawner>().spawnPoint = spawnPoint;
 }

@@ -12,6 +12,8 @@
 #include "game/growit/GrowItParameters.h"
 #include "game/growit/GrowProgressBar.h"
 #include "game/growit/GrowStageManager.h"
+#include "game/levelflow/FirstLevelHint.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "game/growit/GrowUIManager.h"
 #include "game/growit/Pointer.h"
 #include "game/growit/RidgeController.h"
@@ -307,4 +309,7 @@ void BuildGrowItScene(Scene& scene) {
     AddBaskets(scene);
     AddCanAndWater(scene);
     AddHint(scene);
+    // Over the empty grass at the foot of the garden, above the grow bar.
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::GrowIt, "Drag each to the basket of its kind", 340.0f,
+                      [] { return AllVegetables::growedVegetables > 0; });
 }

@@ -5,6 +5,7 @@
 //
 // Sections: camera and meadow · the sheep's path · the machine · HUD · the builder.
 
+#include "game/levelflow/FirstLevelHint.h"
 #include "game/levelflow/MoveableRect.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
@@ -16,8 +17,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
+#include "game/sheepshave/LastTuftsGlow.h"
+#include "game/sheepshave/Shave.h"
 #include "game/sheepshave/ShaveController.h"
 #include "game/sheepshave/ShaveMachine.h"
 #include "game/sheepshave/ShaveUIAnimationManager.h"
@@ -129,11 +133,14 @@ ShaveController& AddSheepQueue(Scene& scene) {
 
 // --- the machine
 
-void AddMachine(Scene& scene) {
+Ref<ShaveMachine> AddMachine(Scene& scene) {
     // No collider on the machine: the pointer's ray must pass through it to the sheep.
     GameObject& clipper = scene.CreateGameObject("Clipper");
     clipper.transform().SetPosition({0.0f, 0.4f, -1.4f});
-    clipper.AddComponent<MeshShape>(MeshShape::Kind::Box, Steel, Vector3{0.22f, 0.14f, 0.34f}).model = "clipper";
+    // Drawn over the wool it sinks into, so the player never loses sight of it.
+    MeshShape& body = clipper.AddComponent<MeshShape>(MeshShape::Kind::Box, Steel, Vector3{0.22f, 0.14f, 0.34f});
+    body.model = "clipper";
+    body.drawnOnTop = true;
     // The cutting sphere, faintly, so the player sees what the machine reaches.
     clipper.AddComponent<MeshShape>(MeshShape::Kind::Sphere, CuttingZone, Vector3::one() * (MachineRadius * 2.0f));
 
@@ -141,6 +148,7 @@ void AddMachine(Scene& scene) {
     machine.shaveMachine = clipper.transform();
     machine.radius = MachineRadius;
     machine.woolLayer = LayerMask::GetMask({"Wool"});
+    return machine;
 }
 
 // --- HUD
@@ -236,6 +244,13 @@ void BuildSheepShaveScene(Scene& scene) {
     PlaceCamera(flow);
     AddMeadow(scene);
     AddSheepQueue(scene);
-    AddMachine(scene);
+    const Ref<ShaveMachine> machine = AddMachine(scene);
+    scene.CreateGameObject("LastTuftsGlow").AddComponent<LastTuftsGlow>().machine = machine;
     AddHud(scene, flow);
+    // On the grass below the sheep.
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::SheepShave, "Move over the sheep to shear it", 300.0f,
+                      [machine] {
+                          const Shave* sheep = machine ? machine->currentSheep.Get() : nullptr;
+                          return sheep != nullptr && sheep->transform().childCount() < sheep->startWoolCount;
+                      });
 }

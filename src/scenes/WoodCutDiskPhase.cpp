@@ -20,6 +20,7 @@
 #include "game/woodcut/WoodDisk.h"
 #include "game/woodcut/WoodsCleaner.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,6 @@ constexpr float InsaneHeight = 0.12f;
 constexpr float FailTriggerOffset = 0.4f;
 constexpr float FailTriggerWidth = 0.4f;
 constexpr float FailTriggerHeight = 0.2f;
-// Cut ends sit just in front of the trunk (toward the camera, at -z) so the guide line shows.
-constexpr float CutMarkerInset = 0.03f;
 // The first live trigger when the tree falls: the second cut of the first disk.
 constexpr int FirstLiveCut = 1;
 
@@ -62,14 +61,18 @@ constexpr float BladeWidth = 0.08f;
 constexpr float StrikeDepth = 0.6f;  // how far the swing takes the pivot down
 constexpr float SweepReach = 1.0f;   // sideways reach of the sweep after a disk
 
-// The log's pictures drop into place while the tree falls: they start once it is well on its
-// way down and land as the fallen tree goes away (1 s after the fall begins).
-constexpr float LogRevealDelay = 0.5f;
-constexpr float LogDropHeight = 1.2f;
+// The log takes the fallen tree's place in the frame the tree goes away (1 s after the fall
+// begins), where it lay, and rolls forward to where it is cut.
+constexpr float LogRevealDelay = 1.0f;
+const Vector3 LogComesFrom{0.0f, 0.0f, 3.5f};
 constexpr float LogDropSeconds = 0.45f;
 
 constexpr int DotCount = 12;
-constexpr float StepBtwnDots = 0.1f;
+constexpr float StepBtwnDots = 0.06f;
+// The guide runs from the top of the cut, where the blade enters, down the near face of the log
+// at this slope toward the camera, over the wood the live chop trigger takes in (at the thickest
+// disk its end lies as deep as the trigger reaches). Its dots are drawn over the wood.
+constexpr float GuideSlopeDegrees = 33.0f;
 
 const Color BarkLight{0.72f, 0.52f, 0.3f, 1.0f};
 const Color BarkDark{0.55f, 0.36f, 0.18f, 1.0f};
@@ -78,6 +81,7 @@ const Color AxeEdge{0.85f, 0.87f, 0.9f, 1.0f};
 const Color AxeHandle{0.4f, 0.25f, 0.1f, 1.0f};
 const Color DotColor{1.0f, 0.95f, 0.2f, 1.0f};
 const Color MarkerColor{1.0f, 0.15f, 0.15f, 1.0f};
+const Color MarkerRing{1.0f, 1.0f, 1.0f, 1.0f};
 
 GameObject& Make(Scene& scene, const std::string& name, Transform* parent, const Vector3& worldPosition) {
     GameObject& g = scene.CreateGameObject(name, parent);
@@ -149,7 +153,7 @@ void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDisk
     GameObject& holder = Make(scene, "WoodDisks", &root, trunk);
     LogReveal& reveal = holder.AddComponent<LogReveal>();
     reveal.delay = LogRevealDelay;
-    reveal.dropHeight = LogDropHeight;
+    reveal.comeFrom = LogComesFrom;
     reveal.dropSeconds = LogDropSeconds;
     out.logReveal = &reveal;
     for (int i = 0; i < DiskCount; ++i) {
@@ -187,8 +191,12 @@ void BuildDisks(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDisk
             ChopTrigger& trigger = cut.AddComponent<ChopTrigger>();
             BoxCollider& box =
                 AddBox(cut, {ChopTriggerWidth, ChopTriggerDepth, 2.0f * r}, {0.0f, -ChopTriggerDepth * 0.5f, 0.0f}, true);
-            MakeLocal(scene, "CutStart", cut.transform(), {0.0f, 0.0f, -r - CutMarkerInset});
-            MakeLocal(scene, "CutEnd", cut.transform(), {0.0f, -2.0f * r, -r - CutMarkerInset});
+            // The chord of the log's round from its top, at the guide's slope.
+            const float slope = GuideSlopeDegrees * 0.0174532925f;
+            const float chord = 2.0f * r * std::sin(slope);
+            MakeLocal(scene, "CutStart", cut.transform(), Vector3::zero());
+            MakeLocal(scene, "CutEnd", cut.transform(),
+                      {0.0f, -chord * std::sin(slope), -chord * std::cos(slope)});
             GameObject& insane = MakeLocal(scene, "InsaneTrigger", cut.transform(), Vector3::zero());
             insane.tag = Keys::TagInsaneTrigger;
             AddBox(insane, {InsaneWidth, InsaneHeight, 2.0f * r}, {0.0f, InsaneHeight * 0.5f, 0.0f}, true);
@@ -231,14 +239,18 @@ void BuildAxe(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPh
 
     GameObject& model = MakeLocal(scene, "AxeModel", axeObject.transform(), Vector3::zero());
     Animator& animator = model.AddComponent<Animator>(MakeAxeController());
-    MakeLocal(scene, "Handle", model.transform(), {0.0f, 0.35f, 0.0f})
-        .AddComponent<MeshShape>(MeshShape::Kind::Cylinder, AxeHandle, Vector3{0.09f, 1.1f, 0.09f});
-    MakeLocal(scene, "Head", model.transform(), {0.0f, -0.14f, 0.0f})
-        .AddComponent<MeshShape>(MeshShape::Kind::Box, AxeHead, Vector3{0.46f, 0.32f, 0.1f})
-        .model = "axe_block";
+    MeshShape& handle = MakeLocal(scene, "Handle", model.transform(), {0.0f, 0.35f, 0.0f})
+                            .AddComponent<MeshShape>(MeshShape::Kind::Cylinder, AxeHandle, Vector3{0.09f, 1.1f, 0.09f});
+    MeshShape& head = MakeLocal(scene, "Head", model.transform(), {0.0f, -0.14f, 0.0f})
+                          .AddComponent<MeshShape>(MeshShape::Kind::Box, AxeHead, Vector3{0.46f, 0.32f, 0.1f});
+    head.model = "axe_block";
     GameObject& blade = MakeLocal(scene, "Blade", model.transform(), {0.0f, -BladeDrop, 0.0f});
     blade.tag = Keys::TagAxe;
-    blade.AddComponent<MeshShape>(MeshShape::Kind::Box, AxeEdge, Vector3{0.48f, 0.06f, 0.11f});
+    MeshShape& edge = blade.AddComponent<MeshShape>(MeshShape::Kind::Box, AxeEdge, Vector3{0.48f, 0.06f, 0.11f});
+    // The axe shows with the log, not over the tree still falling.
+    if (out.logReveal) {
+        out.logReveal->shapesAfterDrop.insert(out.logReveal->shapesAfterDrop.end(), {&handle, &head, &edge});
+    }
     AddBox(blade, {BladeWidth, 0.1f, 0.5f}, Vector3::zero(), true);
     blade.AddComponent<AxeTriggerController>().axe = &playerAxe;
     model.SetActive(false);
@@ -250,7 +262,11 @@ void BuildAxe(Scene& scene, const Vector3& trunk, Transform& root, WoodCutDiskPh
     // The crosshair casts from just under the resting blade, so it marks where a strike lands.
     GameObject& caster = MakeLocal(scene, "CrosshairCaster", axeObject.transform(), {0.0f, -BladeDrop - 0.08f, 0.0f});
     GameObject& marker = Make(scene, "CrosshairMarker", &root, {0.0f, trunk.y + FirstRadius, trunk.z});
-    marker.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, MarkerColor, Vector3{0.24f, 0.01f, 0.24f});
+    // A red dot in a white ring, drawn over the wood: the axe's own head never hides it.
+    marker.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, MarkerRing, Vector3{0.3f, 0.01f, 0.3f}).drawnOnTop = true;
+    marker.AddComponent<MeshShape>(MeshShape::Kind::Cylinder, MarkerColor, Vector3{0.2f, 0.01f, 0.2f},
+                                   Vector3{0.0f, 0.012f, 0.0f})
+        .drawnOnTop = true;
     Crosshair& crosshair = caster.AddComponent<Crosshair>();
     crosshair.caster = &caster;
     crosshair.crosshair = &marker;
@@ -282,9 +298,13 @@ void BuildDotLine(Scene& scene, const Vector3& firstCut, Transform& root, WoodCu
     line.stepBtwnDots = StepBtwnDots;
     for (int k = 0; k < DotCount; ++k) {
         GameObject& dot = MakeLocal(scene, "Dot_" + std::to_string(k), lineObject.transform(), Vector3::zero());
-        // Forward points down the cut: dots are laid from its top toward its bottom.
-        dot.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-        dot.AddComponent<MeshShape>(MeshShape::Kind::Sphere, DotColor, Vector3{0.08f, 0.08f, 0.08f});
+        // Forward points down the guide: dots are laid from the top of the cut toward the camera.
+        dot.transform().SetLocalEulerAngles({180.0f - GuideSlopeDegrees, 0.0f, 0.0f});
+        MeshShape& look = dot.AddComponent<MeshShape>(MeshShape::Kind::Sphere, DotColor, Vector3{0.08f, 0.08f, 0.08f});
+        look.drawnOnTop = true;
+        if (out.logReveal) {
+            out.logReveal->shapesAfterDrop.emplace_back(look);
+        }
         dot.SetActive(false);
         line.dots.emplace_back(dot);
     }

@@ -7,6 +7,7 @@
 // cutter · tree · scenery · the builder.
 
 #include "core/pool/ObjectPool.h"
+#include "game/levelflow/FirstLevelHint.h"
 #include "game/levelflow/MoveableRect.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,17 +20,21 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "scenes/FirstLevelHintScene.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/WoodCutDiskPhase.h"
 #include "game/woodcut/AttackBar.h"
+#include "game/woodcut/AxeTriggerController.h"
 #include "game/woodcut/CutterRest.h"
+#include "game/woodcut/DiskPhaseArrival.h"
 #include "game/woodcut/DamageText.h"
 #include "game/woodcut/EnviroRandomizer.h"
 #include "game/woodcut/EnvironmentSwitcher.h"
 #include "game/woodcut/ForceIndicator.h"
 #include "game/woodcut/GameConstants.h"
 #include "game/woodcut/GameParameters.h"
+#include "game/woodcut/MissMark.h"
 #include "game/woodcut/PlayerCutter.h"
 #include "game/woodcut/TreeHealthIndicator.h"
 #include "game/woodcut/TreeManager.h"
@@ -75,9 +80,10 @@ struct View {
     Vector3 euler;
 };
 const View TreeView{{0.0f, 3.3f, -10.5f}, {8.0f, 0.0f, 0.0f}};
-// The disk view looks down on the trunk from close enough that the log spans nearly the whole
-// width of the portrait screen, with the axe above it and the ground it is cut on below.
-const View DiskView{{0.0f, 5.95f, -12.25f}, {30.0f, 0.0f, 0.0f}};
+// The disk view looks at the trunk from close enough that the log spans nearly the whole width
+// of the portrait screen, low in it: the log and its count of disks take the lower half, the axe
+// and the cutter the middle above them.
+const View DiskView{{0.0f, 5.95f, -12.5f}, {15.0f, 0.0f, 0.0f}};
 const View DanceView{{-1.7f, 2.6f, -6.8f}, {10.0f, 0.0f, 0.0f}};
 
 // The cutter's arm: raised while waiting, level with the tree's trunk at the bottom of the swing.
@@ -96,7 +102,11 @@ const Vector2 ForceHidden{0.0f, -480.0f};
 // The stage circles come down below the trunk in the disk phase, where they count the disks
 // under the player's eyes.
 constexpr float StagesShownY = -170.0f;
-constexpr float StagesDiskPhaseY = -1480.0f;
+constexpr float StagesDiskPhaseY = -1720.0f;
+// What to do once the tree is down, high on the screen over the sky, and the word of a miss.
+const Vector2 DiskCaptionAt{0.0f, -520.0f};
+const std::string DiskCaption = "Tap when the axe is over the dotted cut";
+const Color MissColour{1.0f, 0.35f, 0.3f, 1.0f};
 
 // The solid floor under everything: how far below the ground's picture, and how wide.
 constexpr float FloorBelowPicture = 0.05f;
@@ -271,6 +281,7 @@ PrefabRef DamageTextPrefab() {
         label.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
         Text& text = label.AddComponent<Text>();
         text.fontSize = 100.0f;
+        text.outlined = true;
     });
 }
 
@@ -287,6 +298,28 @@ Hud AddHud(Scene& scene) {
     ObjectPool& pool = scene.CreateGameObject("ObjectPool").AddComponent<ObjectPool>();
     pool.pools.push_back(Pool{hud.popUps, DamageTextPrefab(), Keys::PoolDamageText, {}});
     return hud;
+}
+
+// The disk phase's caption, the word of a miss over the axe, and the panels kept out of the
+// camera's swing.
+void AddDiskPhaseArrival(Scene& scene, const Hud& hud, const LevelFlowHandles& flow, const WoodCutDiskPhase& disks) {
+    Transform& canvas = hud.popUps->parent() != nullptr ? *hud.popUps->parent() : *hud.popUps;
+    Text& caption =
+        Ui::CreateLabel(scene, canvas, "DiskPhaseCaption", DiskCaption, TopCentre, DiskCaptionAt, {1000.0f, 220.0f}, 76.0f);
+    caption.gameObject().SetActive(false);
+    DiskPhaseArrival& arrival = scene.CreateGameObject("DiskPhaseArrival").AddComponent<DiskPhaseArrival>();
+    arrival.caption = caption.gameObject();
+    RectTransform* stages = flow.stagePanel->GetComponent<RectTransform>();
+    arrival.hiddenWhileMoving = {hud.healthPanel, stages};
+    arrival.shownAfterMove = {stages};
+
+    Text& miss = Ui::CreateLabel(scene, *hud.popUps, "MissText", "Miss!", BottomLeft, {0.0f, 0.0f}, {320.0f, 130.0f}, 96.0f);
+    miss.color = MissColour;
+    miss.outlined = true;
+    MissMark& mark = miss.gameObject().AddComponent<MissMark>();
+    mark.over = disks.blade->transform();
+    miss.gameObject().SetActive(false);
+    disks.blade->GetComponent<AxeTriggerController>()->missMark = mark;
 }
 
 void AddSlides(Scene& scene, const Hud& hud, const LevelFlowHandles& flow) {
@@ -587,6 +620,14 @@ void BuildWoodCutScene(Scene& scene) {
     WoodCutDiskPhaseInputs diskInputs;
     diskInputs.trunkPosition = TrunkPosition;
     const WoodCutDiskPhase disks = BuildWoodCutDiskPhase(scene, diskInputs);
+    AddDiskPhaseArrival(scene, hud, flow, disks);
     AddTree(scene, disks);
     AddScenery(scene);
+
+    // Just above the bar it speaks of; the first hit on the tree takes it away.
+    const Ref<TreeHealthIndicator> health = hud.healthPanel->gameObject().GetComponent<TreeHealthIndicator>();
+    AddFirstLevelHint(scene, flow.canvas->transform(), HintKeys::WoodCut, "Tap when the bar is in the middle", 740.0f,
+                      [health] {
+                          return health && health->fillBackground && health->fillBackground->fillAmount() < 1.0f;
+                      });
 }

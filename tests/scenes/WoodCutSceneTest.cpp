@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "scenes/BuildOrder.h"
+#include "game/woodcut/ChopTrigger.h"
 #include "game/woodcut/DamageText.h"
+#include "game/woodcut/DotLine.h"
 #include "game/woodcut/GameConstants.h"
 #include "game/woodcut/LogReveal.h"
 #include "game/woodcut/PlayerAxe.h"
@@ -111,19 +113,16 @@ TEST_F(WoodCutSceneTest, TheLogShowsOnlyOnceTheTreeFallsAndThenSpansThePortraitS
         EXPECT_FALSE(picture->activeInHierarchy()) << picture->name << " lies in front of the standing tree";
     }
     ASSERT_TRUE(RunUntil([&] { return InDiskPhase(); }, 30.0));
-    // It comes while the tree is on its way down, and has landed by the time the fallen tree
-    // is taken away (1 s after the fall began).
-    engine.RunFor(0.3);
-    EXPECT_FALSE(reveal->IsShown()) << "the tree has only begun to fall";
-    engine.RunFor(0.7);
-    EXPECT_TRUE(reveal->IsShown());
+    // Not while the tree falls: the log takes its place in the frame the fallen tree goes away
+    // (1 s after the fall began), and then rolls into place.
+    const Ref<GameObject> trunk = scene().Find("Trunk");
+    ASSERT_TRUE(RunUntil([&] { return reveal->IsShown(); }, 1.5));
+    EXPECT_FALSE(trunk->activeInHierarchy()) << "a log beside the tree still falling";
+    engine.RunFor(0.5);
     for (const Ref<GameObject>& picture : reveal->pictures) {
         EXPECT_TRUE(picture->activeInHierarchy());
         EXPECT_EQ(picture->transform().localPosition(), Vector3::zero()) << picture->name << " has landed";
     }
-
-    // Once the camera has come round: the whole trunk on screen, nearly from edge to edge.
-    engine.RunFor(0.5);
     const Camera& camera = *Camera::main();
     float left = CanvasWidth;
     float right = 0.0f;
@@ -143,12 +142,67 @@ TEST_F(WoodCutSceneTest, TheLogShowsOnlyOnceTheTreeFallsAndThenSpansThePortraitS
     EXPECT_GE(left, 0.0f);
     EXPECT_LE(right, CanvasWidth);
     EXPECT_GT(right - left, 0.9f * CanvasWidth) << "the log spans " << right - left << " of " << CanvasWidth;
-    // Near the middle of the screen, with the count of disks below it and clear of it.
-    EXPECT_GT(low, 0.3f * CanvasHeight);
-    EXPECT_LT(high, 0.7f * CanvasHeight);
+    // In the lower half of the screen, with the count of disks below it and clear of it.
+    EXPECT_GT(low, 0.15f * CanvasHeight);
+    EXPECT_LT(high, 0.45f * CanvasHeight);
     const Rect stages = CanvasRect("StagePanel");
     EXPECT_TRUE(OnScreen(stages));
     EXPECT_LT(stages.yMax(), low);
+}
+
+// While the camera swings round, the tree-phase panels are out of sight instead of sliding
+// across the scene; then the stage circles come back in their disk-phase place and a caption
+// says what to do, until the first cut.
+TEST_F(WoodCutSceneTest, TheDiskPhaseArrivesWithItsCaptionAndNoPanelCrossingTheScene) {
+    ASSERT_TRUE(RunUntil([&] { return InDiskPhase(); }, 30.0));
+    const GameObject* caption = scene().Find("DiskPhaseCaption");
+    EXPECT_EQ(caption, nullptr) << "no caption while the camera moves";
+    engine.RunFor(0.3);
+    for (const char* panel : {"TreeHealthIndicator", "StagePanel"}) {
+        EXPECT_EQ(scene().Find(panel)->transform().localScale().x, 0.0f) << panel;
+    }
+    engine.RunFor(1.1);
+    EXPECT_FLOAT_EQ(scene().Find("StagePanel")->transform().localScale().x, 1.0f);
+    caption = scene().Find("DiskPhaseCaption");
+    ASSERT_NE(caption, nullptr);
+    const Ref<GameObject> shown = const_cast<GameObject*>(caption);
+    const auto cut = [&] {
+        const std::vector<ChopTrigger*> cuts = scene().FindObjectsOfType<ChopTrigger>(true);
+        return std::any_of(cuts.begin(), cuts.end(), [](const ChopTrigger* t) { return t->IsChopped(); });
+    };
+    EXPECT_TRUE(shown->activeSelf());
+    ASSERT_TRUE(RunUntil(cut, 10.0));
+    EXPECT_FALSE(shown->activeSelf()) << "gone at the first cut";
+}
+
+// The guide's dots run over the wood the live chop trigger takes in: at its x, from the top of
+// the cut down the near face, no deeper than the trigger reaches.
+TEST_F(WoodCutSceneTest, TheGuideLiesOverTheLiveCut) {
+    ASSERT_TRUE(RunUntil([&] { return InDiskPhase(); }, 30.0));
+    engine.RunFor(1.6);
+    const DotLine* line = scene().FindObjectOfType<DotLine>();
+    ASSERT_NE(line, nullptr);
+    const ChopTrigger* live = nullptr;
+    for (const ChopTrigger* t : scene().FindObjectsOfType<ChopTrigger>()) {
+        if (t->TriggerCollider() != nullptr && t->TriggerCollider()->enabled()) {
+            live = t;
+        }
+    }
+    ASSERT_NE(live, nullptr);
+    const Bounds cut = live->TriggerCollider()->bounds();
+    int shown = 0;
+    for (const Ref<GameObject>& dot : line->dots) {
+        if (!dot || !dot->activeInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const Vector3 p = dot->transform().position();
+        EXPECT_NEAR(p.x, cut.center.x, 0.02f);
+        EXPECT_LE(p.y, cut.max().y + 0.01f);
+        EXPECT_GE(p.y, cut.min().y - 0.01f);
+        EXPECT_LE(p.z, cut.center.z + 0.01f) << "on the face toward the camera";
+    }
+    EXPECT_GE(shown, 5);
 }
 
 TEST_F(WoodCutSceneTest, TheCutterLowersHisAxeForTheDiskPhase) {

@@ -91,6 +91,65 @@ void PaintSound(const UiQuad& q, const Color& color, UiGeometry& out) {
     }
 }
 
+Color Faded(const Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// The menu's pictures of the games: a few parts each, in their own colours, faded with the image.
+void PaintAxe(const UiQuad& q, const Color& color, UiGeometry& out) {
+    const float r = std::min(q.halfWidth, q.halfHeight);
+    const float a = color.a;
+    const float cx = q.halfWidth;
+    const float cy = q.halfHeight;
+    out.AddShape(Square(q, cx + r * 0.05f, cy - r * 0.05f, r * 0.11f, r * 0.86f, -35.0f), UiShape::RoundedRect,
+                 Faded(Color{0.55f, 0.34f, 0.16f, 1.0f}, a), r * 0.08f);
+    // The head at the handle's upper end, its edge to the left.
+    const float hx = cx - r * 0.36f;
+    const float hy = cy + r * 0.5f;
+    out.AddShape(Square(q, hx, hy, r * 0.4f, r * 0.24f, -35.0f), UiShape::RoundedRect,
+                 Faded(Color{0.5f, 0.53f, 0.58f, 1.0f}, a), r * 0.08f);
+    out.AddShape(Square(q, hx - r * 0.27f, hy - r * 0.19f, r * 0.07f, r * 0.26f, -35.0f), UiShape::RoundedRect,
+                 Faded(Color{0.9f, 0.92f, 0.95f, 1.0f}, a), r * 0.05f);
+}
+
+void PaintSheep(const UiQuad& q, const Color& color, UiGeometry& out) {
+    const float r = std::min(q.halfWidth, q.halfHeight);
+    const float a = color.a;
+    const float cx = q.halfWidth - r * 0.1f;
+    const float cy = q.halfHeight + r * 0.05f;
+    const Color dark = Faded(Color{0.15f, 0.13f, 0.14f, 1.0f}, a);
+    for (const float side : {-0.4f, 0.3f}) {
+        out.AddShape(Square(q, cx + side * r, cy - r * 0.55f, r * 0.09f, r * 0.25f, 0.0f), UiShape::RoundedRect, dark,
+                     r * 0.06f);
+    }
+    // The fleece: puffs round a middle.
+    const float puffs[][3] = {{-0.45f, 0.05f, 0.3f}, {-0.2f, 0.28f, 0.32f}, {0.15f, 0.3f, 0.3f},
+                              {0.4f, 0.08f, 0.28f},  {0.2f, -0.2f, 0.3f},  {-0.2f, -0.22f, 0.3f}};
+    for (const auto& p : puffs) {
+        out.AddShape(Square(q, cx + p[0] * r, cy + p[1] * r, p[2] * r, p[2] * r, 0.0f), UiShape::Ellipse,
+                     Scaled(color, 0.86f));
+    }
+    out.AddShape(Square(q, cx, cy + r * 0.04f, r * 0.5f, r * 0.36f, 0.0f), UiShape::Ellipse, color);
+    out.AddShape(Square(q, cx + r * 0.64f, cy + r * 0.12f, r * 0.2f, r * 0.26f, 20.0f), UiShape::Ellipse, dark);
+    out.AddShape(Square(q, cx + r * 0.58f, cy + r * 0.36f, r * 0.14f, r * 0.06f, 30.0f), UiShape::Ellipse, dark);
+    out.AddShape(Square(q, cx + r * 0.7f, cy + r * 0.18f, r * 0.04f, r * 0.04f, 0.0f), UiShape::Ellipse,
+                 Faded(Color::white(), a));
+}
+
+void PaintFruit(const UiQuad& q, const Color& color, UiGeometry& out) {
+    const float r = std::min(q.halfWidth, q.halfHeight);
+    const float a = color.a;
+    const float cx = q.halfWidth;
+    const float cy = q.halfHeight - r * 0.08f;
+    out.AddShape(Square(q, cx + r * 0.04f, cy + r * 0.66f, r * 0.06f, r * 0.2f, -12.0f), UiShape::RoundedRect,
+                 Faded(Color{0.45f, 0.28f, 0.12f, 1.0f}, a), r * 0.04f);
+    out.AddShape(Square(q, cx + r * 0.3f, cy + r * 0.7f, r * 0.24f, r * 0.1f, 25.0f), UiShape::Ellipse,
+                 Faded(Color{0.3f, 0.7f, 0.25f, 1.0f}, a));
+    for (const float side : {-1.0f, 1.0f}) {
+        out.AddShape(Square(q, cx + side * r * 0.2f, cy, r * 0.5f, r * 0.58f, side * 8.0f), UiShape::Ellipse, color);
+    }
+    out.AddShape(Square(q, cx - r * 0.32f, cy + r * 0.22f, r * 0.1f, r * 0.17f, 25.0f), UiShape::Ellipse,
+                 Faded(Color::white(), 0.55f * a));
+}
+
 void PaintCard(const UiQuad& q, const Color& color, UiGeometry& out) {
     const float radius = std::min(44.0f, std::min(q.halfWidth, q.halfHeight) * 0.2f);
     const float soft = 26.0f;
@@ -137,6 +196,15 @@ UiIcon IconForSprite(std::string_view sprite) {
     if (Has(sprite, "card")) {
         return UiIcon::Card;
     }
+    if (Has(sprite, "axe")) {
+        return UiIcon::Axe;
+    }
+    if (Has(sprite, "sheep")) {
+        return UiIcon::Sheep;
+    }
+    if (Has(sprite, "fruit")) {
+        return UiIcon::Fruit;
+    }
     return UiIcon::None;
 }
 
@@ -147,6 +215,9 @@ void PaintIcon(UiIcon icon, const UiQuad& quad, const Color& color, UiGeometry& 
         case UiIcon::Settings: PaintSettings(quad, color, out); break;
         case UiIcon::Sound: PaintSound(quad, color, out); break;
         case UiIcon::Card: PaintCard(quad, color, out); break;
+        case UiIcon::Axe: PaintAxe(quad, color, out); break;
+        case UiIcon::Sheep: PaintSheep(quad, color, out); break;
+        case UiIcon::Fruit: PaintFruit(quad, color, out); break;
         case UiIcon::None: break;
     }
 }

@@ -11,10 +11,13 @@
 //   "pause"     two upright bars;
 //   "settings"  a cog with eight teeth;
 //   "sound"     a speaker with two sound waves;
-//   "card"      a panel card: a soft shadow, a rounded face and a lighter band along its top.
-// The names the game uses are "icon_coin", "icon_pause", "icon_settings", "icon_sound" and
-// "panel_card". The image's colour is the picture's main colour.
-enum class UiIcon { None, Coin, Pause, Settings, Sound, Card };
+//   "card"      a panel card: a soft shadow, a rounded face and a lighter band along its top;
+//   "axe"       an axe on a slant (the menu's wood cutting), handle and head in their own colours;
+//   "sheep"     a sheep in profile, its fleece in the image's colour;
+//   "fruit"     an apple with its stem and leaf, in the image's colour.
+// The names the game uses are "icon_coin", "icon_pause", "icon_settings", "icon_sound",
+// "panel_card", "icon_axe", "icon_sheep" and "icon_fruit". The image's colour is the picture's main colour.
+enum class UiIcon { None, Coin, Pause, Settings, Sound, Card, Axe, Sheep, Fruit };
 UiIcon IconForSprite(std::string_view sprite);
 
 void PaintIcon(UiIcon icon, const UiQuad& quad, const Color& color, UiGeometry& out);

@@ -181,16 +181,17 @@ bool UiPainter::PaintText(const UiDrawItem& item, float pixelsPerUnit, UiGeometr
     };
     // Light text sits over the scene: a thin dark outline and a soft shadow keep it readable on
     // sky, grass and white wool alike.
-    const float outline = std::max(1.2f / pixelsPerUnit, text.fontSize * 0.028f);
+    const float outline = std::max(1.2f / pixelsPerUnit, text.fontSize * (text.outlined ? 0.045f : 0.028f));
+    const float edgeAlpha = text.outlined ? 0.9f : 0.5f;
     for (const PlacedGlyph& g : glyphs) {
-        if (IsLight(g.color)) {
+        if (text.outlined || IsLight(g.color)) {
             const Color shadow{0.0f, 0.0f, 0.0f, 0.45f * g.color.a};
             out.AddGlyph(glyphQuad(g, shadowOffset, -shadowOffset), shadow, g.uv0, g.uv1);
         }
     }
     for (const PlacedGlyph& g : glyphs) {
-        if (IsLight(g.color)) {
-            const Color edge{0.08f, 0.1f, 0.16f, 0.5f * g.color.a};
+        if (text.outlined || IsLight(g.color)) {
+            const Color edge{0.08f, 0.1f, 0.16f, edgeAlpha * std::min(1.0f, g.color.a)};
             for (const auto& [dx, dy] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, 1.0f}}) {
                 out.AddGlyph(glyphQuad(g, dx * outline, dy * outline), edge, g.uv0, g.uv1);
             }

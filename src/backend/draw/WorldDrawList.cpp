@@ -25,12 +25,13 @@ void WorldDrawList::Clear() {
         b.instances.clear();
     }
     transparent.clear();
+    onTop.clear();
     particles.clear();
     lines.clear();
 }
 
 int WorldDrawList::InstanceCount() const {
-    size_t n = transparent.size();
+    size_t n = transparent.size() + onTop.size();
     for (const MeshBatch& b : batches) {
         n += b.instances.size();
     }
@@ -147,18 +148,19 @@ struct Gatherer {
         const Matrix4 box = world * Matrix4::Translation(shape.center) * Matrix4::Scaling(shape.size);
         const Model* model = shape.model.empty() ? nullptr : FindModel(shape.model);
         if (model == nullptr) {
-            AddMesh(MeshKeyFor(shape.kind), box, shape.color);
+            AddMesh(MeshKeyFor(shape.kind), box, shape.color, shape.drawnOnTop);
             return;
         }
         for (const ModelPart& part : model->parts) {
             const Color& c = part.color;
             AddMesh(MeshKeyFor(part.mesh), box * part.local,
                     part.shapeColour ? Color{shape.color.r * c.r, shape.color.g * c.g, shape.color.b * c.b, shape.color.a}
-                                     : Color{c.r, c.g, c.b, c.a * shape.color.a});
+                                     : Color{c.r, c.g, c.b, c.a * shape.color.a},
+                    shape.drawnOnTop);
         }
     }
 
-    void AddMesh(int key, Matrix4 model, const Color& color) {
+    void AddMesh(int key, Matrix4 model, const Color& color, bool onTop) {
         if (key == MeshKey::CapsuleBase) {
             const float across = std::max(Column(model, 0).Magnitude(), Column(model, 2).Magnitude());
             const float along = Column(model, 1).Magnitude();
@@ -179,12 +181,12 @@ struct Gatherer {
                 key += MeshKey::LowDetail;
             }
         }
-        if (color.a < 0.999f) {
+        if (onTop || color.a < 0.999f) {
             TransparentInstance t;
             t.meshKey = key;
             t.depth = Vector3::Dot(Column(model, 3) - camera.position, camera.forward);
             t.mirrored = FillInstance(model, color, t.instance);
-            out.transparent.push_back(t);
+            (onTop ? out.onTop : out.transparent).push_back(t);
             return;
         }
         MeshInstance instance;
@@ -247,6 +249,7 @@ void WorldDrawList::Gather(const Scene& scene, const CameraView& camera, const P
     for (const GameObject* root : scene.RootObjects()) {
         gatherer.Visit(*root, Matrix4::Identity());
     }
-    std::sort(transparent.begin(), transparent.end(),
-              [](const TransparentInstance& a, const TransparentInstance& b) { return a.depth > b.depth; });
+    const auto farthestFirst = [](const TransparentInstance& a, const TransparentInstance& b) { return a.depth > b.depth; };
+    std::sort(transparent.begin(), transparent.end(), farthestFirst);
+    std::sort(onTop.begin(), onTop.end(), farthestFirst);
 }

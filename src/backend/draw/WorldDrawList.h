@@ -78,6 +78,8 @@ struct LineVertex {
 struct WorldDrawList {
     std::vector<MeshBatch> batches;  // one per mesh key in use, opaque instances
     std::vector<TransparentInstance> transparent;
+    // MeshShapes drawn on top (`drawnOnTop`), after everything else, over a cleared depth.
+    std::vector<TransparentInstance> onTop;
     std::vector<BillboardInstance> particles;
     std::vector<LineVertex> lines;
 

@@ -204,6 +204,10 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
     for (const TransparentInstance& t : list.transparent) {
         frameInstances.push_back(t.instance);
     }
+    const size_t firstOnTop = frameInstances.size();
+    for (const TransparentInstance& t : list.onTop) {
+        frameInstances.push_back(t.instance);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameInstances.size() * sizeof(MeshInstance)),
                  frameInstances.data(), GL_STREAM_DRAW);
@@ -273,5 +277,18 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
         DrawParticles(list, camera);
     }
     glDepthMask(GL_TRUE);
+    if (!list.onTop.empty()) {
+        // Over everything drawn so far, but solid among themselves: a model's near parts still
+        // hide its far ones.
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_CULL_FACE);
+        glUseProgram(meshProgram.get());
+        glUniform1f(ground, 0.0f);
+        for (size_t i = 0; i < list.onTop.size(); ++i) {
+            const TransparentInstance& t = list.onTop[i];
+            DrawInstances(MeshFor(t.meshKey), firstOnTop + i, 1, t.mirrored);
+        }
+        glDisable(GL_CULL_FACE);
+    }
     glBindVertexArray(0);
 }

@@ -25,4 +25,8 @@ public:
     // bots read `kind`, `size` and `color` as before. Empty, or a name the window does not know,
     // draws the bare primitive.
     std::string model;
+    // Drawn after the rest of the world, over whatever stands in front of it (still hiding its
+    // own far side): for the few things a player must always see, such as the shearing machine
+    // in the wool or the axe's aiming mark on the log. Only a drawing, as `model` is.
+    bool drawnOnTop = false;
 };

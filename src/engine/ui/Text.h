@@ -18,6 +18,10 @@ public:
     float fontSize = 36.0f;
     TextAlignment alignment = TextAlignment::Center;
     bool richText = true;
+    // A firm dark edge and shadow whatever the colour: for a number that pops up over the scene
+    // in red or green, where the window's own edge (given to light text only) would leave it
+    // lost on grass or bark. Only a drawing.
+    bool outlined = false;
 
     // What the player reads, tags removed (or the raw text when rich text is off).
     std::string PlainText() const { return richText ? StripRichText(text) : text; }

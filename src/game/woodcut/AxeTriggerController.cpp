@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/woodcut/GameConstants.h"
+#include "game/woodcut/MissMark.h"
 #include "game/woodcut/PlayerAxe.h"
 
 using EventAggregation::EventAggregator;
@@ -28,6 +29,9 @@ void AxeTriggerController::OnTriggerEnter(Collider& other) {
     if (touched.CompareTag(Keys::TagFailTrigger) && axe->CurrentState() != Hashes::AxeGetWoodAway) {
         axe->PlayAnimation(Hashes::AxeFail);
         Audio::Play("miss");
+        if (missMark) {
+            missMark->Show();
+        }
     }
     if (touched.CompareTag(Keys::TagTreePart)) {
         Rigidbody* body = other.attachedRigidbody();

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+class MissMark;
 class PlayerAxe;
 
 // On the disk-phase axe's blade, next to its "Axe" trigger collider: what the blade touches
@@ -13,4 +14,6 @@ public:
 
     // Set in the scene.
     Ref<PlayerAxe> axe;
+    // The word shown at a miss (may be absent).
+    Ref<MissMark> missMark;
 };

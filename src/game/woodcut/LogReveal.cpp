@@ -4,6 +4,7 @@
 #include "core/events/Events.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Transform.h"
+#include "engine/shape/MeshShape.h"
 
 using EventAggregation::EventAggregator;
 
@@ -22,6 +23,11 @@ void LogReveal::Start() {
             if (picture) {
                 picture->SetActive(false);
             }
+        }
+    }
+    for (const Ref<MeshShape>& shape : shapesAfterDrop) {
+        if (shape) {
+            shape->SetEnabled(false);
         }
     }
 }
@@ -44,7 +50,7 @@ void LogReveal::Show() {
         }
         Transform& t = picture->transform();
         const Vector3 place = t.localPosition();
-        t.SetLocalPosition(place + Vector3::up() * dropHeight);
+        t.SetLocalPosition(place + comeFrom);
         picture->SetActive(true);
         Tweens::LocalMove(t, place, dropSeconds);
     }
@@ -56,6 +62,11 @@ Routine LogReveal::ShowAfterDrop() {
     for (const Ref<GameObject>& shownNow : afterDrop) {
         if (shownNow) {
             shownNow->SetActive(true);
+        }
+    }
+    for (const Ref<MeshShape>& shape : shapesAfterDrop) {
+        if (shape) {
+            shape->SetEnabled(true);
         }
     }
 }

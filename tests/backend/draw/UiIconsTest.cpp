@@ -23,6 +23,7 @@ TEST(UiIconsTest, SpriteNamesPickTheIcon) {
         {"", UiIcon::None},          {"button", UiIcon::None},       {"circle_full", UiIcon::None},
         {"icon_coin", UiIcon::Coin}, {"circle_coin", UiIcon::Coin},  {"icon_pause", UiIcon::Pause},
         {"icon_settings", UiIcon::Settings}, {"Icon_Sound", UiIcon::Sound}, {"panel_card", UiIcon::Card},
+        {"icon_axe", UiIcon::Axe},   {"icon_sheep", UiIcon::Sheep},  {"icon_fruit", UiIcon::Fruit},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IconForSprite(c.sprite), c.icon) << c.sprite;
@@ -56,7 +57,9 @@ TEST_P(IconBoundsTest, TheIconStaysInsideItsRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconBoundsTest,
                          ::testing::Values(IconCase{{"Coin"}, UiIcon::Coin}, IconCase{{"Pause"}, UiIcon::Pause},
-                                           IconCase{{"Settings"}, UiIcon::Settings}, IconCase{{"Sound"}, UiIcon::Sound}),
+                                           IconCase{{"Settings"}, UiIcon::Settings}, IconCase{{"Sound"}, UiIcon::Sound},
+                                           IconCase{{"Axe"}, UiIcon::Axe}, IconCase{{"Sheep"}, UiIcon::Sheep},
+                                           IconCase{{"Fruit"}, UiIcon::Fruit}),
                          CaseNames());
 
 class StyledButtonTest : public UiTestScene {

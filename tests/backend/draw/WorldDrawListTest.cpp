@@ -108,6 +108,25 @@ TEST_F(WorldDrawListTest, SeeThroughShapesComeAfterTheSolidOnesFarthestFirst) {
     EXPECT_EQ(list.InstanceCount(), 4);
 }
 
+// What must always show comes last of all, every part of a model with it, and is in no batch.
+TEST_F(WorldDrawListTest, ShapesDrawnOnTopComeAfterEverythingElse) {
+    GameObject& clipper = Shape("clipper", MeshShape::Kind::Box);
+    MeshShape& shape = *clipper.GetComponent<MeshShape>();
+    shape.model = "clipper";
+    shape.drawnOnTop = true;
+    Shape("solid", MeshShape::Kind::Box);
+    Shape("glass", MeshShape::Kind::Sphere, Color{1.0f, 1.0f, 1.0f, 0.5f});
+    const WorldDrawList list = Gathered();
+    EXPECT_GT(list.onTop.size(), 1u) << "the model's parts";
+    EXPECT_EQ(list.transparent.size(), 1u);
+    size_t solid = 0;
+    for (const MeshBatch& batch : list.batches) {
+        solid += batch.instances.size();
+    }
+    EXPECT_EQ(solid, 1u);
+    EXPECT_EQ(list.InstanceCount(), static_cast<int>(list.onTop.size() + 2));
+}
+
 // A stretched capsule keeps round ends: it is drawn from a taller mesh, scaled back to its box.
 TEST_F(WorldDrawListTest, CapsulesKeepTheirHeightAndRoundEnds) {
     GameObject& g = engine.scene().CreateGameObject("capsule");

@@ -46,10 +46,12 @@ double FramesPerSecond(const std::string& err) {
     return std::atof(err.substr(open + 1, at - open - 1).c_str());
 }
 
-// Xvfb paces nothing: without the cap the static menu drew about 215 frames a second.
+// Xvfb paces nothing: without the cap a still scene drew about 215 frames a second. The fruit
+// game at a first start stands still behind the consent question (the menu no longer does: its
+// farm is alive).
 TEST_F(WindowRunnerTest, WithoutVsyncDrawingIsHeldToTheDisplaysRate) {
-    const WindowChild run = SpawnHomestead(scratch, display, "menu",
-                                           {"--scene", "Menu", "--seed", "1", "--prefs", scratch.Path("menu.json"),
+    const WindowChild run = SpawnHomestead(scratch, display, "still",
+                                           {"--scene", "DropIt", "--seed", "1", "--prefs", scratch.Path("still.json"),
                                             "--max-seconds", "2"},
                                            {"HOMESTEAD_FRAME_STATS=1"});
     ASSERT_EQ(WaitFor(run), 0) << ReadWholeFile(run.err);
@@ -59,7 +61,7 @@ TEST_F(WindowRunnerTest, WithoutVsyncDrawingIsHeldToTheDisplaysRate) {
     EXPECT_LT(fps, 66.0) << err;
     // Two seconds of game time are 120 fixed frames, however many pictures were drawn.
     EXPECT_NE(err.find("; 120 game frames"), std::string::npos) << err;
-    // The menu stands still: most of its pictures are the one already on screen, left there.
+    // The scene stands still: most of its pictures are the one already on screen, left there.
     const size_t unchangedAt = err.find(" game frames; ");
     ASSERT_NE(unchangedAt, std::string::npos) << err;
     EXPECT_GT(std::atoi(err.c_str() + unchangedAt + 14), 0) << err;

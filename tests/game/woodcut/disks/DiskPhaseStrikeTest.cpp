@@ -1,7 +1,9 @@
 #include "DiskPhaseScene.h"
 
+#include "game/woodcut/AxeTriggerController.h"
 #include "game/woodcut/FailTriggerGate.h"
 #include "game/woodcut/GameConstants.h"
+#include "game/woodcut/MissMark.h"
 
 #include <cmath>
 #include <string>
@@ -115,6 +117,12 @@ TEST_F(DiskPhaseStrikeTest, StrikesOverTheLiveCutCutEveryDiskThrough) {
 
 TEST_F(DiskPhaseStrikeTest, AStrikeBesideTheCutMeetsAFailTrigger) {
     Load();
+    // The word a miss shows over the axe.
+    GameObject& word = engine.scene().CreateGameObject("MissText");
+    MissMark& mark = word.AddComponent<MissMark>();
+    mark.over = phase.blade->transform();
+    word.SetActive(false);
+    phase.blade->GetComponent<AxeTriggerController>()->missMark = mark;
     EventAggregator::Publish<OnTreeIsChopped>();
     const float cutX = phase.chopTriggers[1]->transform().position().x;
     // Wait for the axe to come by a fail trigger's distance from the cut, then strike.
@@ -123,6 +131,9 @@ TEST_F(DiskPhaseStrikeTest, AStrikeBesideTheCutMeetsAFailTrigger) {
     ASSERT_TRUE(RunUntil([&] { return phase.playerAxe->CurrentState() == AnimatorHash("Fail"); }, 1.0));
     EXPECT_TRUE(log.Contains("collided with RightFailTrigger"));
     EXPECT_FALSE(phase.chopTriggers[1]->IsChopped());
+    EXPECT_TRUE(word.activeSelf()) << "a miss reads as a miss";
+    engine.RunFor(mark.seconds + 0.05);
+    EXPECT_FALSE(word.activeSelf());
 }
 
 TEST_F(DiskPhaseStrikeTest, AMissAfterACutStillFails) {
