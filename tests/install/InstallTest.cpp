@@ -190,3 +190,36 @@ TEST(ManPage, NamesEveryOptionAndStoreCommandTheBinaryLists) {
     const std::string number = TrimmedVersion(RunTool(scratch, {HOMESTEAD_BINARY, "--version"}, scratch.Root()).output);
     EXPECT_NE(page.find("Homestead Arcade " + number), std::string::npos);
 }
+
+TEST(Uninstall, RemovesTheFilesAndOnlyTheFoldersTheInstallMadeOnceEmpty) {
+    PrefsTestFolder scratch;
+    namespace fs = std::filesystem;
+    const std::string build = scratch.Path("build");
+    const std::string dest = scratch.Path("dest");
+    // "share" was there before the install; "share/game" and "share/game/docs" the install made,
+    // and someone has since put a file of their own in "share/game/docs/notes".
+    for (const std::string& folder : {build, dest + "/share/game/docs/notes", dest + "/share/game/art"}) {
+        fs::create_directories(folder);
+    }
+    WriteWholeFile(dest + "/share/theirs.txt", "");
+    WriteWholeFile(dest + "/share/game/docs/notes/mine.txt", "");
+    WriteWholeFile(dest + "/share/game/art/icon.png", "");
+    WriteWholeFile(dest + "/share/game/docs/README", "");
+    WriteWholeFile(build + "/install_manifest.txt",
+                   dest + "/share/game/art/icon.png\n" + dest + "/share/game/docs/README\n");
+    WriteWholeFile(build + "/install_folders.txt", dest + "/share/game\n" + dest + "/share/game/art\n" + dest +
+                                                        "/share/game/docs\n" + dest + "/share/game/docs/notes\n");
+
+    const ToolResult run =
+        RunTool(scratch, {SourceDir + "/tools/install-tree.sh", "uninstall", build}, scratch.Root());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(dest + "/share/game/art"));
+    EXPECT_FALSE(fs::exists(dest + "/share/game/docs/README"));
+    EXPECT_TRUE(fs::exists(dest + "/share/game/docs/notes/mine.txt")) << "a file the install did not put down";
+    EXPECT_TRUE(fs::is_directory(dest + "/share")) << "a folder that was there before the install";
+    EXPECT_TRUE(fs::exists(dest + "/share/theirs.txt"));
+    EXPECT_FALSE(fs::exists(build + "/install_manifest.txt"));
+
+    // Once it has been undone, there is nothing left to undo.
+    EXPECT_EQ(RunTool(scratch, {SourceDir + "/tools/install-tree.sh", "uninstall", build}, scratch.Root()).status, 1);
+}
