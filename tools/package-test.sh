@@ -16,9 +16,13 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "package-test: debootstrap and chroot need root; run as root: make package-test" >&2
   exit 2
 fi
-for tool in debootstrap Xvfb python3; do
-  command -v "$tool" > /dev/null || { echo "package-test: $tool is missing (apt-get install debootstrap xvfb python3)" >&2; exit 2; }
-done
+needed=()
+command -v debootstrap > /dev/null || needed+=(debootstrap)
+command -v Xvfb > /dev/null || needed+=(xvfb)
+command -v python3 > /dev/null || needed+=(python3)
+if [ ${#needed[@]} -gt 0 ]; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${needed[@]}"
+fi
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/homestead"
 arch="$(dpkg --print-architecture)"
