@@ -38,6 +38,9 @@ if(HOMESTEAD_SCREENSHOT_BASE)
   set(HOMESTEAD_METAINFO_SCREENSHOTS "  <screenshots>\n${HOMESTEAD_METAINFO_SCREENSHOTS}  </screenshots>\n")
 endif()
 
+# The README and the docs it names, which the man page points at by their installed place.
+set(HOMESTEAD_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/homestead)
+set(HOMESTEAD_FULL_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${HOMESTEAD_DOC_DIR})
 set(HOMESTEAD_DATA_OUT ${CMAKE_BINARY_DIR}/data)
 configure_file(${CMAKE_SOURCE_DIR}/data/${HOMESTEAD_APP_ID}.metainfo.xml.in
                ${HOMESTEAD_DATA_OUT}/${HOMESTEAD_APP_ID}.metainfo.xml @ONLY)
@@ -59,7 +62,6 @@ install(FILES ${HOMESTEAD_DATA_OUT}/${HOMESTEAD_APP_ID}.metainfo.xml DESTINATION
 install(FILES ${HOMESTEAD_DATA_OUT}/homestead.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The README and --help point at docs/*.md by their place in the source tree; the same relative
 # paths beside the installed README keep those pointers true on a machine that has no source.
-set(HOMESTEAD_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/homestead)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${HOMESTEAD_DOC_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${HOMESTEAD_DOC_DIR}/docs
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
