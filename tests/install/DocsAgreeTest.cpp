@@ -9,7 +9,7 @@
 #include <string>
 
 #include "install/ToolRun.h"
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/prefs/PrefsTestFolder.h"
 
 namespace {
 // The paragraph of `text` that starts with the line starting `heading`, up to (not with) the next

@@ -1,0 +1,112 @@
+#include "backend/draw/PoseInterpolation.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+#include <vector>
+
+double PoseInterpolation::DrawTimeFor(double frameTime, double frameSeconds, double fraction, double physicsStep) {
+    return frameTime - (1.0 - fraction) * frameSeconds - physicsStep;
+}
+
+void PoseInterpolation::Clear() {
+    histories.clear();
+    captures = 0;
+}
+
+void PoseInterpolation::Capture(const Scene& scene, double frameTime, double physicsTime) {
+    ++captures;
+    std::vector<const Transform*> stack;
+    for (const GameObject* root : scene.RootObjects()) {
+        stack.push_back(&root->transform());
+    }
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        const GameObject& g = t->gameObject();
+        if (!g.activeInHierarchy()) {
+            continue;
+        }
+        Record(*t, g.GetComponent<Rigidbody>() != nullptr ? physicsTime : frameTime);
+        for (const Transform* child : t->children()) {
+            stack.push_back(child);
+        }
+    }
+    for (auto it = histories.begin(); it != histories.end();) {
+        it = it->second.lastCapture == captures ? std::next(it) : histories.erase(it);
+    }
+}
+
+void PoseInterpolation::Record(const Transform& t, double stamp) {
+    History& h = histories[&t];
+    if (!h.transform || h.transform.Get() != &t) {
+        h = History{};
+        h.transform = const_cast<Transform&>(t);
+    }
+    h.lastCapture = captures;
+    const Sample now{stamp, t.localPosition(), t.localRotation()};
+    if (h.count > 0 && h.samples[static_cast<size_t>(h.count - 1)].time >= stamp) {
+        h.samples[static_cast<size_t>(h.count - 1)] = now;  // no newer state (a frame without a physics step)
+        return;
+    }
+    if (h.count == Kept) {
+        for (int i = 1; i < Kept; ++i) {
+            h.samples[static_cast<size_t>(i - 1)] = h.samples[static_cast<size_t>(i)];
+        }
+        --h.count;
+    }
+    h.samples[static_cast<size_t>(h.count++)] = now;
+}
+
+void PoseInterpolation::Blend(const Transform& t, Vector3& position, Quaternion& rotation) const {
+    const auto found = histories.find(&t);
+    if (found == histories.end() || found->second.count == 0 || found->second.transform.Get() != &t) {
+        return;
+    }
+    const History& h = found->second;
+    // Only the newest record may be the state as it is now; if the object was moved since (between
+    // frames, by a panel), the newest record is stale and the object is drawn where it is.
+    const Sample& newest = h.samples[static_cast<size_t>(h.count - 1)];
+    if (!(newest.position == t.localPosition()) || !(newest.rotation == t.localRotation())) {
+        return;
+    }
+    if (drawTime >= newest.time) {
+        return;
+    }
+    if (drawTime <= h.samples[0].time) {
+        position = h.samples[0].position;
+        rotation = h.samples[0].rotation;
+        return;
+    }
+    for (int i = h.count - 1; i > 0; --i) {
+        const Sample& a = h.samples[static_cast<size_t>(i - 1)];
+        const Sample& b = h.samples[static_cast<size_t>(i)];
+        if (drawTime >= a.time) {
+            const float k = static_cast<float>((drawTime - a.time) / (b.time - a.time));
+            position = Vector3::LerpUnclamped(a.position, b.position, k);
+            rotation = Quaternion::Slerp(a.rotation, b.rotation, k);
+            return;
+        }
+    }
+}
+
+void PoseInterpolation::WorldPose(const Transform& t, Vector3& position, Quaternion& rotation) const {
+    std::vector<const Transform*> chain;
+    for (const Transform* p = &t; p != nullptr; p = p->parent()) {
+        chain.push_back(p);
+    }
+    position = Vector3{};
+    rotation = Quaternion::identity();
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Vector3 p = (*it)->localPosition();
+        Quaternion q = (*it)->localRotation();
+        Blend(**it, p, q);
+        position = position + rotation * Vector3{p.x * scale.x, p.y * scale.y, p.z * scale.z};
+        rotation = rotation * q;
+        const Vector3 s = (*it)->localScale();
+        scale = Vector3{scale.x * s.x, scale.y * s.y, scale.z * s.z};
+    }
+}
