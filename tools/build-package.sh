@@ -37,7 +37,7 @@ if [ ${#missing[@]} -gt 0 ] || ! (cd "$out/src" && dpkg-checkbuilddeps ${profile
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   [ ${#missing[@]} -eq 0 ] || apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  apt-get build-dep -y -qq ${profiles:+-P "$profiles"} "$out/src"
+  apt-get build-dep -y -qq ${profiles:+-P "$profiles"} "$(realpath "$out/src")"
 fi
 
 (cd "$out/src" && dpkg-buildpackage -us -uc -b -j"$jobs" ${profiles:+-P"$profiles"}) > "$out/build.log" 2>&1 || {
