@@ -87,10 +87,10 @@ void Renderer::Prepare(const Scene* scene, int drawableWidth, int drawableHeight
     }
     CollectUiDrawList(*scene, uiItems);
     const float pixelsPerUnit = static_cast<float>(vp.height) / static_cast<float>(Screen::height());
-    if (!painter->Paint(uiItems, pixelsPerUnit, uiGeometry)) {
+    if (!painter->Paint(uiItems, pixelsPerUnit, uiGeometry, poses)) {
         // The atlas filled up (many sizes of text): start it afresh and lay out again.
         font->Reset();
-        painter->Paint(uiItems, pixelsPerUnit, uiGeometry);
+        painter->Paint(uiItems, pixelsPerUnit, uiGeometry, poses);
     }
     stats.uiQuads = uiGeometry.QuadCount();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "render/FontAtlas.h"
+#include "render/PoseInterpolation.h"
 #include "render/UiIcons.h"
 
 #include <algorithm>
@@ -80,8 +81,10 @@ UiQuad QuadOf(const RectTransform& rect) {
     return q;
 }
 
-bool UiPainter::Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out) {
+bool UiPainter::Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out,
+                      const PoseInterpolation* poses) {
     out.Clear();
+    blend = poses;
     bool roomy = true;
     for (const UiDrawItem& item : items) {
         switch (item.kind) {
@@ -134,7 +137,7 @@ void UiPainter::PaintSlider(const UiDrawItem& item, UiGeometry& out) {
     const float radius = std::min(quad.halfWidth, quad.halfHeight);
     out.AddShape(quad, UiShape::RoundedRect, slider.backgroundColor, radius);
     UiFill fill;
-    fill.amount = slider.normalizedValue();
+    fill.amount = blend != nullptr ? blend->SliderShare(slider) : slider.normalizedValue();
     switch (slider.direction) {
         case SliderDirection::LeftToRight: fill.method = 1; fill.origin = 0; break;
         case SliderDirection::RightToLeft: fill.method = 1; fill.origin = 1; break;
