@@ -71,6 +71,7 @@ void RememberGeometry(const GameWindow& window) {
 void SetFullscreen(GameWindow& window, bool on) {
     window.SetFullscreen(on);
     PlayerPrefs::SetInt(SettingsKeys::Fullscreen, on ? 1 : 0);
+    WindowControl::NotifyFullscreen(on);
 }
 
 const Scene* LoadedScene(const Engine& engine) { return engine.HasScene() ? &engine.scene() : nullptr; }
