@@ -144,13 +144,21 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
                    DeviceInputTranslator& translator) {
     RunSession session(engine, options, std::cout);
     long long frames = 0;
+    long long scene = engine.SceneLoadCount();
+    double sceneLoadedAt = engine.time().realTime;
     while (engine.time().realTime < options.screenshotAt - 1e-9 && !session.Finished()) {
         engine.Step();
+        if (engine.SceneLoadCount() != scene) {
+            scene = engine.SceneLoadCount();
+            sceneLoadedAt = engine.time().realTime;
+        }
         if (++frames % 60 == 0 && CollectEvents(translator, false).quit) {
             std::fprintf(stderr, "homestead: the window was closed before the screenshot\n");
             return 2;
         }
     }
+    // The fades and eases as they stand at that moment of the run, the same on every machine.
+    renderer.Transitions().SetStampedClock(engine.time().realTime, sceneLoadedAt, engine.SceneLoadCount());
     // Two draws: the first frame after the window is mapped may not have reached the screen yet.
     DrawTo(window, renderer, engine);
     window.Swap();
@@ -303,6 +311,9 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         }
         poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
                                                          engine.time().fixedDelta));
+        // Transitions run on the wall clock: they go on while the game is paused or held.
+        renderer.Transitions().SetClock(std::chrono::duration<double>(Clock::now() - stats.start).count(),
+                                        engine.SceneLoadCount());
         if (DrawIfChanged(window, renderer, engine, poses, lastDrawn)) {
             if (stats.wanted) {
                 int w = 0;

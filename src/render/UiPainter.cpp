@@ -82,17 +82,26 @@ UiQuad QuadOf(const RectTransform& rect) {
 }
 
 bool UiPainter::Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out,
-                      const PoseInterpolation* poses) {
+                      const PoseInterpolation* poses, std::vector<size_t>* itemStarts) {
     out.Clear();
     blend = poses;
+    if (itemStarts != nullptr) {
+        itemStarts->clear();
+    }
     bool roomy = true;
     for (const UiDrawItem& item : items) {
+        if (itemStarts != nullptr) {
+            itemStarts->push_back(out.vertices.size());
+        }
         switch (item.kind) {
             case UiDrawItem::Kind::Image: PaintImage(item, out); break;
             case UiDrawItem::Kind::Slider: PaintSlider(item, out); break;
             case UiDrawItem::Kind::Text: roomy = PaintText(item, pixelsPerUnit, out) && roomy; break;
             case UiDrawItem::Kind::Particles: PaintParticles(item, out); break;
         }
+    }
+    if (itemStarts != nullptr) {
+        itemStarts->push_back(out.vertices.size());
     }
     return roomy;
 }

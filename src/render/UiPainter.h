@@ -34,8 +34,9 @@ public:
 
     // False when the font atlas ran out of room; the caller resets it and paints again. With
     // `poses`, values moved on the fixed step (a slider's fill) are drawn at its draw time.
+    // `itemStarts`, when given, gets each item's first vertex and then the end.
     bool Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out,
-               const PoseInterpolation* poses = nullptr);
+               const PoseInterpolation* poses = nullptr, std::vector<size_t>* itemStarts = nullptr);
 
 private:
     void PaintImage(const UiDrawItem& item, UiGeometry& out);

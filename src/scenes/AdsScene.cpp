@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ShowEase.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
@@ -29,7 +30,9 @@ GameObject& AddConsentPanel(Scene& scene, AdsSceneHandles& handles) {
     GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", ConsentSortingOrder);
     panel.GetComponent<Canvas>()->blocksGameInput = true;
     panel.AddComponent<Image>().color = ScreenDim;
+    panel.AddComponent<ShowEase>().kind = EaseKind::Fade;
     GameObject& box = Ui::CreateAnchored(scene, "ConsentBox", panel.transform(), Centre, {0.0f, 0.0f}, {980.0f, 880.0f});
+    box.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Image& card = box.AddComponent<Image>();
     card.sprite = "panel_card";
     card.color = ConsentShade;

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ShowEase.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
@@ -71,6 +72,7 @@ void AddResetNotice(Scene& scene) {
     face.sprite = "panel_card";
     face.color = NoticeGreen;
     face.raycastTarget = false;
+    banner.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Ui::CreateLabel(scene, banner.transform(), "ResetNoticeText", "Progress reset", Centre, {0.0f, 0.0f},
                     {700.0f, 120.0f}, 56.0f);
     canvas.AddComponent<ResetNotice>().banner = banner;
@@ -91,7 +93,8 @@ Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
         };
     };
     Transform& root = canvas.transform();
-    Backdrop(scene, "Shade", root, Shade);
+    Backdrop(scene, "Shade", root, Shade).AddComponent<ShowEase>().kind = EaseKind::Fade;
+    canvas.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Ui::CreateLabel(scene, root, "Title", "<b>Settings</b>", Centre, {0.0f, 640.0f}, {900.0f, 160.0f}, 100.0f);
     const VolumeRowParts sound = VolumeRow(scene, root, "Sound", "Sound", 420.0f, self, SettingsKeys::SoundVolume);
     settings.soundValue = sound.value;
@@ -120,7 +123,9 @@ Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
     // The confirmation covers the panel, so nothing else can be pressed while it asks.
     GameObject& confirm = Ui::CreateObject(scene, "ResetConfirm", root, RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
     confirm.AddComponent<Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    confirm.AddComponent<ShowEase>().kind = EaseKind::Fade;
     GameObject& card = Ui::CreateAnchored(scene, "Card", confirm.transform(), Centre, {0.0f, -100.0f}, {900.0f, 520.0f});
+    card.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Image& cardFace = card.AddComponent<Image>();
     cardFace.sprite = "panel_card";
     cardFace.color = Card;
