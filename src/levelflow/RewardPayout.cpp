@@ -13,6 +13,9 @@ constexpr int MostCoins = 8;
 constexpr float BumpScale = 0.28f;
 // How far the flight bows out of its straight line, in canvas units.
 constexpr float ArcHeight = 160.0f;
+// Up to this many characters ("+9999") the amount is written at full size; longer ones shrink
+// to stay on the card.
+constexpr float FullSizeCharacters = 5.0f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float EaseOut(float p) { return 1.0f - (1.0f - p) * (1.0f - p) * (1.0f - p); }
@@ -24,6 +27,18 @@ Vector2 CentreOf(const RectTransform& rect) { return rect.GetCanvasRect().center
 std::string RewardPayout::AmountText(int value) { return "+" + std::to_string(value); }
 
 int RewardPayout::CoinsFor(int value) { return std::clamp(value, 0, MostCoins); }
+
+void RewardPayout::Write(int shown) {
+    if (!amountText) {
+        return;
+    }
+    if (fullSize <= 0.0f) {
+        fullSize = amountText->fontSize;
+    }
+    amountText->text = AmountText(shown);
+    const float characters = static_cast<float>(amountText->text.size());
+    amountText->fontSize = fullSize * std::min(1.0f, FullSizeCharacters / characters);
+}
 
 void RewardPayout::OnEnable() {
     // The panel comes up in the same moment the reward is paid, possibly just before it.
@@ -37,9 +52,7 @@ void RewardPayout::OnDisable() { Rest(); }
 void RewardPayout::FinishNow() {
     StopRoutine(showing);
     amount = playerMoney ? playerMoney->LastReward() : 0;
-    if (amountText) {
-        amountText->text = AmountText(amount);
-    }
+    Write(amount);
     Rest();
 }
 
@@ -53,17 +66,13 @@ Routine RewardPayout::Show() {
         Pose(t);
         co_await NextFrame{};
     }
-    if (amountText) {
-        amountText->text = AmountText(amount);
-    }
+    Write(amount);
     Rest();
 }
 
 void RewardPayout::Pose(float t) {
-    if (amountText) {
-        const float share = EaseOut(Clamp01((t - countStart) / countSeconds));
-        amountText->text = AmountText(static_cast<int>(std::lround(static_cast<float>(amount) * share)));
-    }
+    const float share = EaseOut(Clamp01((t - countStart) / countSeconds));
+    Write(static_cast<int>(std::lround(static_cast<double>(amount) * share)));
     const int flying = CoinsFor(amount);
     float sinceLanding = 1e9f;
     for (int i = 0; i < static_cast<int>(coins.size()); ++i) {

@@ -44,7 +44,9 @@ private:
     Routine Show();
     void Pose(float t);
     void Rest();
+    void Write(int shown);
 
     int amount = 0;
+    float fullSize = 0.0f;  // the label's font size as built, for amounts of a few digits
     RoutineId showing = 0;
 };

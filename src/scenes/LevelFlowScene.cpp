@@ -154,8 +154,8 @@ RewardPayout& AddPayout(Scene& scene, GameObject& panel, Transform& card, const 
     image.sprite = "icon_coin";
     image.color = CoinGold;
     image.raycastTarget = false;
-    Text& amount = Ui::CreateLabel(scene, card, "RewardText", "+0", Centre, {90.0f * scale, y},
-                                   {320.0f * scale, 150.0f * scale}, 120.0f * scale);
+    Text& amount = Ui::CreateLabel(scene, card, "RewardText", "+0", Centre, {150.0f * scale, y},
+                                   {440.0f * scale, 150.0f * scale}, 120.0f * scale);
     amount.alignment = TextAlignment::Left;
     amount.color = Color{1.0f, 0.88f, 0.3f, 1.0f};
     RewardPayout& payout = panel.AddComponent<RewardPayout>();

@@ -13,7 +13,10 @@
 #include "platform/ui/Text.h"
 #include "render/FontAtlas.h"
 #include "render/TextLayout.h"
+#include "core/events/EventAggregator.h"
+#include "core/events/Events.h"
 #include "scenes/AdsScene.h"
+#include "scenes/LevelFlowScene.h"
 #include "scenes/SettingsPanelScene.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsPanel.h"
@@ -46,11 +49,14 @@ protected:
 
     // Every shown label: its ink stays inside its rectangle (and the button it names), and a
     // label of one word stays on one line.
-    void ExpectEveryLabelFits(const std::string& state) {
+    // Returns how many labels it measured.
+    int ExpectEveryLabelFits(const std::string& state, const std::string& under = "") {
+        int measured = 0;
         for (const Text* text : engine.scene().FindObjectsOfType<Text>()) {
-            if (!text->isActiveAndEnabled() || text->text.empty()) {
+            if (!text->isActiveAndEnabled() || text->text.empty() || !Under(*text, under)) {
                 continue;
             }
+            ++measured;
             const RectTransform& rect = *text->GetComponent<RectTransform>();
             const Rect area = rect.GetCanvasRect();
             float width = area.width;
@@ -64,8 +70,11 @@ protected:
                 box.height = area.height;
                 box.alignment = text->alignment;
                 box.pixelsPerUnit = pixelsPerUnit;
-                ASSERT_TRUE(LayoutText(text->Runs(), box, *font, glyphs));
-                ASSERT_FALSE(glyphs.empty());
+                EXPECT_TRUE(LayoutText(text->Runs(), box, *font, glyphs));
+                if (glyphs.empty()) {
+                    ADD_FAILURE() << "no ink for '" << text->text << "'";
+                    continue;
+                }
                 float left = glyphs.front().x;
                 float right = left;
                 float low = glyphs.front().y;
@@ -87,6 +96,16 @@ protected:
                 }
             }
         }
+        return measured;
+    }
+
+    static bool Under(const Text& text, const std::string& name) {
+        for (const Transform* t = &text.transform(); t != nullptr; t = t->parent()) {
+            if (name.empty() || t->gameObject().name == name) {
+                return true;
+            }
+        }
+        return false;
     }
 
     SettingsPanel& Panel() { return *engine.scene().FindObjectsOfType<SettingsPanel>().front(); }
@@ -124,6 +143,37 @@ TEST_F(PanelLabelsFitTest, TheResetQuestionAndTheConsentQuestionFit) {
         ASSERT_TRUE(OpenConsentDialog(engine.scene()));
         engine.Step();
         ExpectEveryLabelFits("the consent question, answer " + std::to_string(answer));
+    }
+}
+
+// The level-end panels' words, the "+N" of the biggest pay included.
+TEST_F(PanelLabelsFitTest, TheLevelEndPanelsFitWhateverTheyPay) {
+    engine.AddScene("Level", [](Scene& s) {
+        LevelFlowOptions options;
+        options.ads = false;  // no interstitial holding the panel after the third level's end
+        AddLevelFlow(s, options);
+    });
+    const struct {
+        bool won;
+        int level;
+        float bonus;
+    } cases[] = {{true, 1, 0.0f}, {true, 400, 1.0f}, {true, 1, 1e9f}, {false, 1, 0.0f}, {false, 100000, 1e9f}};
+    for (const auto& c : cases) {
+        PlayerPrefs::SetInt("currentLevel", c.level);
+        PlayerPrefs::SetFloat("Bonus", c.bonus);
+        PlayerPrefs::SetFloat("Money", 0.0f);
+        engine.LoadSceneNow("Level");
+        engine.RunFor(2.0);
+        if (c.won) {
+            EventAggregation::EventAggregator::Publish<OnFinish>();
+        } else {
+            EventAggregation::EventAggregator::Publish<OnPlayerDie>();
+        }
+        engine.RunFor(2.0);
+        const std::string panel = c.won ? "WinPanel" : "LosePanel";
+        EXPECT_GE(ExpectEveryLabelFits(panel + " of level " + std::to_string(c.level), panel), 3);
+        const Transform* reward = engine.scene().Find(panel)->transform().Find("Content")->Find("RewardText");
+        EXPECT_NE(reward->gameObject().GetComponent<Text>()->text, "+0") << panel << " of level " << c.level;
     }
 }
 
