@@ -5,13 +5,13 @@
 
 #include "AllocationCounter.h"
 
-#include "audio/SoundTable.h"
-#include "audio/Tunes.h"
-#include "platform/audio/AudioEngine.h"
-#include "platform/audio/AudioFormat.h"
-#include "platform/audio/Mixer.h"
-#include "platform/audio/MusicRenderer.h"
-#include "platform/log/Debug.h"
+#include "game/audio/SoundTable.h"
+#include "game/audio/Tunes.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioFormat.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/MusicRenderer.h"
+#include "engine/log/Debug.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 #include "core/events/Events.h"
 #include "core/pool/ObjectPool.h"
 #include "core/services/ServiceLocator.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

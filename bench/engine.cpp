@@ -1,8 +1,8 @@
 #include "AllocationCounter.h"
 
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

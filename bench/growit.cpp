@@ -2,13 +2,13 @@
 // minutes of game time with the can pouring, to see that the drops stay bounded.
 
 #include "bots/GrowItBot.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/loop/LevelReport.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/random/Random.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/LevelReport.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "scenes/BuildOrder.h"
 
 #include <benchmark/benchmark.h>

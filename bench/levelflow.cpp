@@ -2,10 +2,10 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
 #include "scenes/LevelFlowScene.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 #include "app/GameBots.h"
 #include "app/HeadlessRunner.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/random/Random.h"
+#include "engine/ads/AdNetwork.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
 #include "scenes/BuildOrder.h"
 
 #include <benchmark/benchmark.h>

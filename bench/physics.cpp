@@ -1,13 +1,13 @@
 #include "AllocationCounter.h"
 
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 #include "AllocationCounter.h"
 
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/Image.h"
-#include "progress/ProgressChannel.h"
-#include "progress/SceneLineProgressBar.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "game/progress/ProgressChannel.h"
+#include "game/progress/SceneLineProgressBar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,14 +3,14 @@
 #include "bots/WoodCutBot.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/loop/LevelReport.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/random/Random.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/LevelReport.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Scene.h"
 #include "scenes/BuildOrder.h"
-#include "woodcut/AttackBar.h"
+#include "game/woodcut/AttackBar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,14 +7,14 @@
 #include "app/PrefsCommand.h"
 #include "app/PrefsPathCheck.h"
 #include "app/WindowRunner.h"
-#include "levelflow/DevMode.h"
-#include "platform/device/DeviceId.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PrefsPath.h"
-#include "platform/prefs/PrefsStore.h"
-#include "platform/random/Random.h"
+#include "game/levelflow/DevMode.h"
+#include "engine/device/DeviceId.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/random/Random.h"
 #include "scenes/BuildOrder.h"
 
 #include <sys/stat.h>
@@ -31,6 +31,7 @@
 
 
 namespace {
+// Contract: docs/CONTRACT.md (exit statuses).
 constexpr int ExitUsage = 2;
 
 int Usage(const std::string& problem) {

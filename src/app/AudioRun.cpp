@@ -1,16 +1,16 @@
 #include "app/AudioRun.h"
 
-#include "audio/SoundTable.h"
-#include "audio/Tunes.h"
-#include "platform/input/Input.h"
-#include "platform/log/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/scene/Scene.h"
+#include "game/audio/SoundTable.h"
+#include "game/audio/Tunes.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
 
 #include <string>
 
 #ifdef HOMESTEAD_HAVE_WINDOW
-#include "render/AudioDevice.h"
+#include "backend/audio/AudioDevice.h"
 #endif
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/RunOptions.h"
-#include "platform/audio/AudioEngine.h"
-#include "platform/audio/AudioKeys.h"
-#include "platform/audio/WavWriter.h"
-#include "platform/loop/Engine.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioKeys.h"
+#include "engine/audio/WavWriter.h"
+#include "engine/loop/Engine.h"
 
 #include <memory>
 #include <string>

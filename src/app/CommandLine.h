@@ -17,4 +17,5 @@ struct CommandLine {
     std::string text;             // Help and Version: what to print; Error: the one-line problem
 };
 
+// Contract: docs/CONTRACT.md (option names).
 CommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -3,11 +3,11 @@
 #include "app/SaveNotice.h"
 #include "bots/BotRegistry.h"
 #include "bots/GenericBot.h"
-#include "platform/log/Debug.h"
-#include "platform/log/Format.h"
-#include "platform/loop/LevelReport.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Format.h"
+#include "engine/loop/LevelReport.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +19,7 @@ constexpr double TimeSlack = 1e-9;
 constexpr double SecondsPerLevel = 600.0;
 constexpr double SecondsWithoutLevels = 60.0;
 constexpr double HeadlessFrameTime = 1.0 / 60.0;
+// Contract: docs/CONTRACT.md (exit statuses).
 constexpr int ExitNotReached = 1;
 constexpr int ExitNotSaved = 3;
 

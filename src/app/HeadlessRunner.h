@@ -3,8 +3,8 @@
 #include "app/RunOptions.h"
 #include "bots/AdCloser.h"
 #include "bots/Bot.h"
-#include "platform/input/InputScript.h"
-#include "platform/loop/Engine.h"
+#include "engine/input/InputScript.h"
+#include "engine/loop/Engine.h"
 
 #include <memory>
 #include <optional>
@@ -47,6 +47,7 @@ public:
 private:
     void DriveBot();
     void UpdateSaveNotice();
+    // Contract: docs/CONTRACT.md (the level lines on stdout).
     void OnLevelEnded(const std::string& sceneName, bool won);
 
     Engine& engine;

@@ -7,15 +7,16 @@
 #include <functional>
 #include <optional>
 
-#include "levelflow/StoreCommands.h"
+#include "game/levelflow/StoreCommands.h"
 #include "app/PrefsPathCheck.h"
-#include "platform/log/Debug.h"
-#include "platform/log/Format.h"
-#include "platform/prefs/PrefsJson.h"
-#include "platform/prefs/PrefsPath.h"
-#include "platform/prefs/PrefsStore.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Format.h"
+#include "engine/prefs/PrefsJson.h"
+#include "engine/prefs/PrefsPath.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace {
+// Contract: docs/CONTRACT.md (exit statuses).
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;

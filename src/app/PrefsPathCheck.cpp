@@ -1,6 +1,6 @@
 #include "app/PrefsPathCheck.h"
 
-#include "platform/prefs/PrefsPath.h"
+#include "engine/prefs/PrefsPath.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsStore.h"
 
 // Why the preferences store at `path` could not serve a game run, or empty when it can: the file,
 // if it exists, must be a regular file we can read and write, and its folder (or the nearest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input/InputScript.h"
+#include "engine/input/InputScript.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "app/SaveNotice.h"
 
-#include "platform/scene/Scene.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiObjects.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 
 namespace {
 // Above every canvas the scenes make, so no panel hides it.

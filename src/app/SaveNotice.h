@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Object.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 
 class Scene;
 

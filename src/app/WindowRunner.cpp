@@ -5,26 +5,26 @@
 #include "app/WindowRunner.h"
 
 #include "app/HeadlessRunner.h"
-#include "platform/audio/Audio.h"
-#include "platform/input/InputRecorder.h"
-#include "platform/loop/BackKey.h"
-#include "platform/loop/FixedFrameClock.h"
-#include "platform/loop/PauseRequest.h"
-#include "platform/loop/WindowControl.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/scene/Scene.h"
-#include "render/DeviceEvents.h"
-#include "render/DeviceInput.h"
-#include "render/FramePacer.h"
-#include "render/Letterbox.h"
-#include "render/GameWindow.h"
-#include "render/Png.h"
-#include "render/PoseInterpolation.h"
-#include "render/Renderer.h"
-#include "render/UiPainter.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
-#include "settings/SettingsKeys.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/loop/BackKey.h"
+#include "engine/loop/FixedFrameClock.h"
+#include "engine/loop/PauseRequest.h"
+#include "engine/loop/WindowControl.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "backend/window/DeviceEvents.h"
+#include "backend/window/DeviceInput.h"
+#include "backend/window/FramePacer.h"
+#include "backend/window/GameWindow.h"
+#include "backend/image/Png.h"
+#include "backend/draw/PoseInterpolation.h"
+#include "backend/draw/Renderer.h"
+#include "game/settings/SettingsKeys.h"
+#include "backend/window/Letterbox.h"
+#include "backend/draw/UiPainter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +40,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Where the window was, kept in the store between runs (ints, desktop window coordinates).
+// Contract: docs/CONTRACT.md (store keys).
 constexpr const char* WindowXKey = "Settings.WindowX";
 constexpr const char* WindowYKey = "Settings.WindowY";
 constexpr const char* WindowWidthKey = "Settings.WindowWidth";

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/RunOptions.h"
-#include "platform/loop/Engine.h"
+#include "engine/loop/Engine.h"
 
 // Plays the game in a window until it is closed or a stop rule of `options` ends the run.
 // Called with the start scene loaded and the store, seed and log set up; drives the frames
 // through RunSession (HeadlessRunner.h) so autoplay, scripts and level counting work as they do
 // headless. Returns the process exit status. Builds with a window link WindowRunner.cpp (which
-// draws and reads devices through src/render/), builds without one WindowRunnerStub.cpp.
+// draws and reads devices through src/backend/), builds without one WindowRunnerStub.cpp.
 int RunInWindow(Engine& engine, const RunOptions& options);
 
 // What a build without window support says when asked for a window.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/loop/Engine.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Object.h"
-#include "platform/ui/Canvas.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 
 // What a player does about ads, for the autoplay bots: while an advertisement covers the screen,
 // wait for its close button and tap it; while the consent question is up, tap its

@@ -1,6 +1,6 @@
 #include "bots/Bot.h"
 
-#include "platform/scene/Scene.h"
+#include "engine/scene/Scene.h"
 
 void Bot::Think(Engine& engine, InputState& input) {
     if (!engine.HasScene()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/loop/Engine.h"
+#include "engine/loop/Engine.h"
 
 class Scene;
 

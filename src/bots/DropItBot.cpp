@@ -1,16 +1,16 @@
 #include "bots/SteadyTap.h"
 #include "bots/DropItBot.h"
 
-#include "platform/camera/Camera.h"
-#include "platform/input/Input.h"
-#include "platform/loop/Time.h"
-#include "platform/physics/Physics.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/shape/MeshShape.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/shape/MeshShape.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cmath>
 #include <optional>
@@ -297,14 +297,11 @@ private:
     // Taps the centre of the named active button once it has stopped sliding and is on screen.
     // False when no such button is shown.
     bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
-        const RectTransform* rect = FindShownButton(scene, buttonName);
-        if (rect == nullptr) {
-            return false;
-        }
-        if (tap.Try(*rect, input)) {
+        const SteadyTap::Look look = tap.TryShown(scene, buttonName, input);
+        if (look == SteadyTap::Look::Pressed) {
             phase = Phase::Tapped;
         }
-        return true;
+        return look != SteadyTap::Look::NotShown;
     }
 
     Phase phase = Phase::Idle;

@@ -1,12 +1,12 @@
 #include "bots/SteadyTap.h"
 #include "bots/GenericBot.h"
 
-#include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <optional>
 #include <string>
@@ -60,14 +60,11 @@ private:
     // Taps the centre of the named active button once it has stopped sliding and is on screen.
     // False when no such button is shown.
     bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
-        const RectTransform* rect = FindShownButton(scene, buttonName);
-        if (rect == nullptr) {
-            return false;
-        }
-        if (tap.Try(*rect, input)) {
+        const SteadyTap::Look look = tap.TryShown(scene, buttonName, input);
+        if (look == SteadyTap::Look::Pressed) {
             pointerHeld = true;
         }
-        return true;
+        return look != SteadyTap::Look::NotShown;
     }
 
     double loadedAt = 0.0;

@@ -2,15 +2,15 @@
 #include "bots/GrowItBot.h"
 
 #include "bots/AdCloser.h"
-#include "growit/DragController.h"
-#include "growit/VegetableDetector.h"
-#include "platform/camera/Camera.h"
-#include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/shape/MeshShape.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/RectTransform.h"
+#include "game/growit/DragController.h"
+#include "game/growit/VegetableDetector.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/shape/MeshShape.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,14 +220,11 @@ private:
     // Taps the centre of the named active button once it has stopped sliding and is on screen.
     // False when no such button is shown.
     bool TapWhenSteady(Scene& scene, const std::string& buttonName, InputState& input) {
-        const RectTransform* rect = FindShownButton(scene, buttonName);
-        if (rect == nullptr) {
-            return false;
-        }
-        if (tap.Try(*rect, input)) {
+        const SteadyTap::Look look = tap.TryShown(scene, buttonName, input);
+        if (look == SteadyTap::Look::Pressed) {
             tapHeld = true;
         }
-        return true;
+        return look != SteadyTap::Look::NotShown;
     }
 
     AdCloser adCloser;

@@ -1,14 +1,14 @@
 #include "bots/SteadyTap.h"
 #include "bots/SheepShaveBot.h"
 
-#include "platform/camera/Camera.h"
-#include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/shape/MeshShape.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/shape/MeshShape.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <optional>
@@ -255,8 +255,7 @@ private:
 
     // Taps the centre of the button once it has stopped sliding and is on screen.
     void TapWhenSteady(GameObject& button, InputState& input) {
-        const RectTransform* rect = button.GetComponent<RectTransform>();
-        if (rect != nullptr && tap.Try(*rect, input)) {
+        if (tap.TryShown(button.GetComponent<RectTransform>(), input) == SteadyTap::Look::Pressed) {
             tapPending = true;
         }
     }

@@ -1,9 +1,9 @@
 #include "bots/SteadyTap.h"
 
-#include "levelflow/CoinCountUpOnShow.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levelflow/CoinCountUpOnShow.h"
 
 namespace {
 // A level-end panel takes its settling time before the player reads it (its count begins then).
@@ -36,6 +36,17 @@ bool SteadyTap::Try(const RectTransform& button, InputState& input) {
     input.PointerDown(centre.x, centre.y);
     lastRect.reset();
     return true;
+}
+
+SteadyTap::Look SteadyTap::TryShown(const Scene& scene, const std::string& name, InputState& input) {
+    return TryShown(FindShownButton(scene, name), input);
+}
+
+SteadyTap::Look SteadyTap::TryShown(const RectTransform* button, InputState& input) {
+    if (button == nullptr || !button->gameObject().activeInHierarchy()) {
+        return Look::NotShown;
+    }
+    return Try(*button, input) ? Look::Pressed : Look::Waiting;
 }
 
 void SteadyTap::Reset() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Rect.h"
+#include "engine/ui/Rect.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +18,14 @@ public:
     // and is on screen; true when it pressed. The caller releases the pointer on a later frame.
     bool Try(const RectTransform& button, InputState& input);
     void Reset();
+
+    // What one look at a button found: not shown (gone, or not active), shown but not yet tapped
+    // (still sliding, or off screen), or pressed in this look.
+    enum class Look { NotShown, Waiting, Pressed };
+    // The active button of that name in the scene.
+    Look TryShown(const Scene& scene, const std::string& name, InputState& input);
+    // A button the bot holds; null counts as not shown.
+    Look TryShown(const RectTransform* button, InputState& input);
 
 private:
     std::optional<Rect> lastRect;

@@ -1,13 +1,13 @@
 #include "bots/SteadyTap.h"
 #include "bots/WoodCutBot.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "woodcut/AxeTriggerController.h"
-#include "woodcut/DotLine.h"
-#include "woodcut/PlayerAxe.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/woodcut/AxeTriggerController.h"
+#include "game/woodcut/DotLine.h"
+#include "game/woodcut/PlayerAxe.h"
 
 #include <charconv>
 #include <cmath>
@@ -185,14 +185,11 @@ private:
 
     // Taps the centre of the next button once it is shown, has stopped sliding and is on screen.
     bool TapWhenSteady(InputState& input) {
-        const RectTransform* rect = seen.nextButton.Get();
-        if (rect == nullptr || !rect->gameObject().activeInHierarchy()) {
-            return false;
-        }
-        if (tap.Try(*rect, input)) {
+        const SteadyTap::Look look = tap.TryShown(seen.nextButton.Get(), input);
+        if (look == SteadyTap::Look::Pressed) {
             pointerHeld = true;
         }
-        return true;
+        return look != SteadyTap::Look::NotShown;
     }
 
     struct Seen {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The framework in one include: bus and events, registry and singletons, pools, state machine.
-#include "platform/log/TypeNames.h"
+#include "engine/log/TypeNames.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/EventAggregatorCleaner.h"
 #include "core/events/Events.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/GoogleDataHolder.h"
-#include "platform/scene/Object.h"
+#include "game/ads/GoogleDataHolder.h"
+#include "engine/scene/Object.h"
 
 class AdConsent;
 class GameObject;

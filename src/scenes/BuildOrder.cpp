@@ -1,6 +1,6 @@
 #include "scenes/BuildOrder.h"
 
-#include "platform/loop/Engine.h"
+#include "engine/loop/Engine.h"
 #include "scenes/SceneBuilders.h"
 
 void RegisterGameScenes(Engine& engine) {

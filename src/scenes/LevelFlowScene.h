@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Prefab.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 
 #include <functional>
 #include <string>

@@ -1,17 +1,17 @@
 #include "scenes/PausePanel.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiObjects.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
 #include "scenes/SettingsPanelScene.h"
-#include "settings/PauseMenu.h"
-#include "settings/SettingsPanel.h"
-#include "platform/ui/ShowEase.h"
+#include "game/settings/PauseMenu.h"
+#include "game/settings/SettingsPanel.h"
+#include "engine/ui/ShowEase.h"
 
 namespace {
 const Vector2 TopLeft{0.0f, 1.0f};

@@ -1,16 +1,16 @@
 #include "scenes/SettingsPanelScene.h"
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/ShowEase.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiObjects.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
-#include "settings/SettingsKeys.h"
-#include "settings/ResetNotice.h"
-#include "settings/SettingsPanel.h"
+#include "game/settings/SettingsKeys.h"
+#include "game/settings/SettingsPanel.h"
+#include "engine/ui/ShowEase.h"
+#include "game/settings/ResetNotice.h"
 
 #include <functional>
 

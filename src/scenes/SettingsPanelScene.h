@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Object.h"
+#include "engine/scene/Object.h"
 
 class Scene;
 class SettingsPanel;

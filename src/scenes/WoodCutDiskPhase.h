@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/math/Vector3.h"
-#include "platform/scene/GameObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
 
 #include <vector>
 

@@ -4,14 +4,14 @@
 
 #include "app/AudioRun.h"
 #include "app/HomesteadProcess.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/Mixer.h"
-#include "platform/log/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Scene.h"
-#include "platform/audio/WavFile.h"
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/audio/WavFile.h"
+#include "engine/prefs/PrefsTestFolder.h"
 #include "TableCase.h"
 
 #include <gtest/gtest.h>

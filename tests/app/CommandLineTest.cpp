@@ -1,7 +1,7 @@
 #include "app/HomesteadProcess.h"
 
-#include "platform/prefs/PrefsStore.h"
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/prefs/PrefsTestFolder.h"
 
 // The built `homestead` binary run as a user would, with its output caught in files of a scratch
 // folder. XDG_DATA_HOME points into that folder, so a run that falls back to the default store

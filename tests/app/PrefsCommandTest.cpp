@@ -13,9 +13,9 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/log/Debug.h"
-#include "platform/prefs/PrefsStore.h"
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsTestFolder.h"
 
 namespace {
 const char* const SaveText = R"({"version": 1,

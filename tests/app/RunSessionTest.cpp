@@ -1,13 +1,13 @@
 #include "app/HeadlessRunner.h"
 
 #include "bots/BotRegistry.h"
-#include "platform/input/Input.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/LevelReport.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PrefsStore.h"
-#include "platform/prefs/PrefsTestFolder.h"
-#include "platform/scene/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/LevelReport.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ads/AdConsent.h"
+#include "game/ads/AdConsent.h"
 #include "bots/GenericBot.h"
-#include "levelflow/DevMode.h"
-#include "platform/loop/LevelReport.h"
+#include "game/levelflow/DevMode.h"
+#include "engine/loop/LevelReport.h"
 #include "scenes/LevelFlowScene.h"
-#include "ads/AdsFixture.h"
+#include "game/ads/AdsFixture.h"
 
 #include <memory>
 #include <vector>

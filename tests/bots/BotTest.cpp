@@ -1,8 +1,8 @@
 #include "bots/Bot.h"
-#include "platform/log/Debug.h"
-#include "platform/log/Format.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Format.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "bots/SteadyTap.h"
-#include "platform/input/Input.h"
-#include "platform/ui/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 
-#include "platform/ui/UiTestScene.h"
+#include "engine/ui/UiTestScene.h"
 
 // A bot taps a panel's button as a player would: only once it has stopped sliding and sits on
 // screen, in its middle.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "install/ToolRun.h"
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/prefs/PrefsTestFolder.h"
 
 namespace {
 const std::string AppId = HOMESTEAD_APP_ID;

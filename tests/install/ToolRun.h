@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/prefs/PrefsTestFolder.h"
 
 // A program run with its output (stdout and stderr together) caught in a file of `scratch`.
 struct ToolResult {

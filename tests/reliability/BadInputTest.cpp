@@ -82,7 +82,7 @@ TEST_F(BadInputTest, UnknownScenesAreRefusedWithTheListOfScenes) {
     }
 }
 
-// The parser's own table (tests/platform/input) covers every message; here the whole command
+// The parser's own table (tests/engine/input) covers every message; here the whole command
 // refuses such a script before it opens the save or the log, naming the file and the line.
 TEST_F(BadInputTest, BrokenInputScriptsAreRefusedBeforeTheGameStarts) {
     struct Case {

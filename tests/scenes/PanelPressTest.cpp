@@ -1,13 +1,13 @@
-#include "ads/AdConsent.h"
+#include "game/ads/AdConsent.h"
 #include "core/events/Events.h"
-#include "levelflow/LevelFlowFixture.h"
-#include "levelflow/PlayerManager.h"
-#include "platform/input/Input.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "game/levelflow/LevelFlowFixture.h"
+#include "game/levelflow/PlayerManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/BuildOrder.h"
-#include "woodcut/PlayerCutter.h"
+#include "game/woodcut/PlayerCutter.h"
 
 #include <ostream>
 #include <string>

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/HomesteadProcess.h"
-#include "platform/prefs/PrefsTestFolder.h"
+#include "engine/prefs/PrefsTestFolder.h"
 
 // The built `homestead` binary run while the test watches it: every stdout line is handed to
 // `onLine` the moment it arrives, with the child still alive, so the test can look at the

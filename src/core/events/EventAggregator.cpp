@@ -1,9 +1,9 @@
 #include "core/events/EventAggregator.h"
 
 #include "core/events/IEventPublisher.h"
-#include "platform/log/Debug.h"
-#include "platform/log/Format.h"
-#include "platform/scene/Component.h"
+#include "engine/log/Debug.h"
+#include "engine/log/Format.h"
+#include "engine/scene/Component.h"
 
 namespace EventAggregation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/log/TypeNames.h"
+#include "engine/log/TypeNames.h"
 #include "core/events/IEventBase.h"
 #include "core/events/IEventSubscriber.h"
 #include "core/events/ListenerTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "engine/scene/Component.h"
 
 // One per scene: empties the bus as the scene's objects are activated, so that listeners of
 // the previous scene are gone before anything of this scene subscribes.

@@ -2,11 +2,11 @@
 
 #include "core/events/IEventBase.h"
 #include "core/events/StimulType.h"
-#include "platform/scene/Object.h"
+#include "engine/scene/Object.h"
 
 #include <string>
 
-class Collider;  // a physics collider; defined in platform/physics/Collider.h
+class Collider;  // a physics collider; defined in engine/physics/Collider.h
 
 // Payload-free events of the bus's own library; the game neither publishes nor hears them.
 namespace EventAggregation {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/IEventBase.h"
-#include "platform/scene/Object.h"
+#include "engine/scene/Object.h"
 
 #include <cstddef>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "core/pool/PooledObject.h"
 #include "core/services/InvalidOperationError.h"
 #include "core/services/ServiceLocator.h"
-#include "platform/log/Debug.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/Scene.h"
 
 void ObjectPool::Awake() { InitializePooler(); }
 

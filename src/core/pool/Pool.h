@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Prefab.h"
-#include "platform/scene/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "core/pool/PooledObject.h"
 
 #include "core/pool/ObjectPool.h"
-#include "platform/scene/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 void PooledObject::DelayedReturnToPool(float delay) { StartRoutine(DelayedReturn(delay)); }
 

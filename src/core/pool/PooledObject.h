@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/loop/Routine.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
+#include "engine/loop/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "core/services/ServiceLocator.h"
 
 #include "core/services/Service.h"
-#include "platform/log/Debug.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/Scene.h"
 
 void ServiceLocator::Awake() {
     // The order the scene returns them decides which of two same-named services wins.

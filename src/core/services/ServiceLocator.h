@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/log/TypeNames.h"
+#include "engine/log/TypeNames.h"
 #include "core/services/IService.h"
 #include "core/services/InvalidOperationError.h"
 #include "core/services/Singleton.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/log/TypeNames.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/TypeNames.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <mutex>
 #include <string>

@@ -2,9 +2,9 @@
 #include "core/events/EventAggregatorCleaner.h"
 #include "core/events/Events.h"
 #include "core/events/IEventPublisher.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

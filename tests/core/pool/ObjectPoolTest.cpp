@@ -3,9 +3,9 @@
 #include "core/pool/PooledObject.h"
 #include "core/services/InvalidOperationError.h"
 #include "core/services/ServiceLocator.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "core/services/Service.h"
 #include "core/services/ServiceLocator.h"
 #include "core/services/ServiceRequester.h"
-#include "platform/log/Debug.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/Scene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Engine.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

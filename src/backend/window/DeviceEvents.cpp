@@ -1,0 +1,17 @@
+#include "backend/window/DeviceEvents.h"
+
+#include <SDL2/SDL.h>
+
+namespace {
+constexpr int WaitMilliseconds = 100;
+}  // namespace
+
+void ReadDeviceEvents(DeviceInputTranslator& translator, WindowCommands& out, bool wait) {
+    SDL_Event event;
+    if (wait && SDL_WaitEventTimeout(&event, WaitMilliseconds) != 0) {
+        translator.Translate(event, out);
+    }
+    while (SDL_PollEvent(&event) != 0) {
+        translator.Translate(event, out);
+    }
+}

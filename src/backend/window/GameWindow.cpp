@@ -1,0 +1,204 @@
+#include "backend/window/GameWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "backend/window/WindowIcon.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// Inside the usable area of one display, with the title bar's room above it.
+bool FitsADisplay(const WindowGeometry& g) {
+    if (g.width < 180 || g.height < 320) {
+        return false;
+    }
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && g.x >= usable.x && g.y >= usable.y &&
+            g.x + g.width <= usable.x + usable.w && g.y + g.height <= usable.y + usable.h) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string& error) {
+    // Mouse presses must not come back as touches: the input translator treats them as one pointer.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Mesa's software rasteriser starts a thread per CPU and wakes them all for every picture; for
+    // a 540 x 960 window four draw as fast and cost a third of the CPU (docs/PERFORMANCE.md).
+    // Read when the context is made; a driver on a GPU ignores it, and the player's own value stays.
+    setenv("LP_NUM_THREADS", "4", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> w(new GameWindow());
+
+    int width = settings.width;
+    int height = settings.height;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h - 40) {
+        // A small screen: shrink the window, still 9:16, so its bottom stays visible.
+        height = std::max(320, usable.h - 40);
+        width = height * 9 / 16;
+    }
+
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (settings.placed && FitsADisplay({settings.x, settings.y, settings.width, settings.height})) {
+        x = settings.x;
+        y = settings.y;
+        width = settings.width;
+        height = settings.height;
+    }
+
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Smoothing, where affordable, is the renderer's own offscreen target: the window's
+    // framebuffer stays single-sampled so a screenshot reads it directly.
+    w->window = SDL_CreateWindow(settings.title.c_str(), x, y, width,
+                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w->window != nullptr) {
+        w->context = SDL_GL_CreateContext(w->window);
+    }
+    if (w->context == nullptr) {
+        error = std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window, 180, 320);
+    const PixelImage icon = DrawWindowIcon(64);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                                   icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(w->window, surface);
+        SDL_FreeSurface(surface);
+    }
+    w->windowedWidth = width;
+    w->windowedHeight = height;
+    if (settings.fullscreen) {
+        w->SetFullscreen(true);
+    }
+    if (settings.vsync) {
+        w->syncedSwap = SDL_GL_SetSwapInterval(1) == 0;
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 33 is needed";
+        return nullptr;
+    }
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    if (context != nullptr) {
+        SDL_GL_DeleteContext(context);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    // All of SDL, not just video: only a full shutdown lets go of its D-Bus connection.
+    SDL_Quit();
+}
+
+void GameWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window, &width, &height); }
+
+void GameWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window, &width, &height); }
+
+void GameWindow::Swap() { SDL_GL_SwapWindow(window); }
+
+PixelImage GameWindow::ReadBackBuffer() const {
+    PixelImage image;
+    DrawableSize(image.width, image.height);
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<size_t>(image.height));
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // OpenGL counts rows from the bottom; pictures from the top.
+    image.rgba.resize(bottomUp.size());
+    for (int y = 0; y < image.height; ++y) {
+        const auto* src = &bottomUp[static_cast<size_t>(image.height - 1 - y) * rowBytes];
+        std::copy(src, src + rowBytes, &image.rgba[static_cast<size_t>(y) * rowBytes]);
+    }
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
+int GameWindow::PreferredSamples() const {
+    if (const char* forced = std::getenv("HOMESTEAD_MSAA"); forced != nullptr && *forced != '\0') {
+        return std::clamp(std::atoi(forced), 0, 16);
+    }
+    return SoftwareRenderer() ? 0 : 4;
+}
+
+bool GameWindow::SoftwareRenderer() const {
+    const std::string name = RendererName();
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (name.find(cpu) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string GameWindow::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr ? name : "unknown";
+}
+
+WindowGeometry GameWindow::Geometry() const {
+    WindowGeometry g;
+    SDL_GetWindowPosition(window, &g.x, &g.y);
+    if (fullscreen()) {
+        g.width = windowedWidth;
+        g.height = windowedHeight;
+        g.x = windowedX;
+        g.y = windowedY;
+        return g;
+    }
+    SDL_GetWindowSize(window, &g.width, &g.height);
+    return g;
+}
+
+int GameWindow::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (SDL_GetCurrentDisplayMode(display >= 0 ? display : 0, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+bool GameWindow::SetFullscreen(bool on) {
+    if (on == fullscreen()) {
+        return true;
+    }
+    if (on) {
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+        SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    }
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return false;
+    }
+    if (!on && windowedWidth > 0 && windowedHeight > 0) {
+        // Without a window manager (Xvfb, some kiosks) nobody hands the old size back.
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(window, windowedX, windowedY);
+    }
+    return true;
+}
+
+bool GameWindow::fullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }

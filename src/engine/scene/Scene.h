@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Engine;
+class PhysicsWorld;
+class AnimationSystem;
+class UiSystem;
+
+// One loaded scene: its objects, its physics world, its animations.
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return sceneName; }
+    int buildIndex() const { return index; }
+    Engine& engine() const { return *owner; }
+    bool started() const { return isStarted; }
+
+    GameObject& CreateGameObject(std::string objectName, Transform* parent = nullptr);
+    // A fresh copy of the template: under the parent at the template's own local placement.
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr);
+
+    // At the end of the frame (or after `delay` seconds of game time).
+    void Destroy(GameObject& object, float delay = 0.0f);
+    void Destroy(Component& component, float delay = 0.0f);
+
+    std::vector<GameObject*> RootObjects() const;
+    // Depth-first over the roots, in creation order.
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (GameObject* root : RootObjects()) {
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* root : RootObjects()) {
+            auto part = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+    GameObject* Find(std::string_view objectName) const;  // first active object with that name
+    GameObject* FindWithTag(std::string_view tag) const;
+
+    PhysicsWorld& physics() const { return *physicsWorld; }
+    AnimationSystem& animation() const { return *animationSystem; }
+    UiSystem& ui() const { return *uiSystem; }
+
+    int ObjectCount() const { return static_cast<int>(objects.size()); }
+    // Objects created so far in any scene: while it stays, no object has appeared anywhere.
+    static std::uint64_t ObjectsEverCreated() { return objectsEverCreated; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    // Engine side.
+    void StartScene();
+    void OnComponentAttached(Component& c);
+    void Activate(GameObject& root);
+    void Deactivate(GameObject& root);
+    void CollectActivating(GameObject& g, std::vector<Component*>& out);
+    void CollectDeactivating(GameObject& g, std::vector<Component*>& out);
+    void CreateAndEnable(std::vector<Component*>& list);
+    void ProcessDestroys(double now, bool everything);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    std::vector<Component*>& AcquireScratch();
+    void ReleaseScratch();
+    void RunPendingStarts();
+    void CallFixedUpdates();
+    void CallUpdates();
+    void SweepUpdateList();
+
+    Engine* owner;
+    std::string sceneName;
+    int index;
+    bool isStarted = false;
+    bool tearingDown = false;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> behaviours;      // every live component with a frame or step handler, in creation order
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> startScratch;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double at = 0.0;
+    };
+    std::vector<PendingDestroy> destroyQueue;
+    bool behavioursDirty = false;
+    inline static std::uint64_t objectsEverCreated = 0;  // main thread only, like the whole scene
+    // Objects that lost a component while staying themselves: only their lists need sweeping.
+    // Nothing is freed before that sweep, so the pointers hold until then.
+    std::vector<GameObject*> lostComponents;
+    std::deque<std::vector<Component*>> scratchLists;  // deque: growing keeps outer lists in place
+    size_t scratchDepth = 0;
+    std::unique_ptr<PhysicsWorld> physicsWorld;
+    std::unique_ptr<AnimationSystem> animationSystem;
+    std::unique_ptr<UiSystem> uiSystem;
+    int activationHold = 0;  // >0 while a template is being built: activate the copy whole
+};

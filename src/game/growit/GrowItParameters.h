@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The vegetable game's tuning slot in the scene; it holds nothing yet.
+class GrowItParameters : public Component {};

@@ -1,0 +1,3 @@
+#include "game/levelflow/PlayerInputManager.h"
+
+void PlayerInputManager::RegisterService() { ServiceLocator::Instance().Register<PlayerInputManager>(this); }

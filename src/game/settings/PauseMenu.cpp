@@ -1,0 +1,101 @@
+#include "game/settings/PauseMenu.h"
+
+#include "engine/input/Input.h"
+#include "engine/loop/BackKey.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/PauseRequest.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <cstddef>
+
+void PauseMenu::OnEnable() {
+    const Ref<PauseMenu> self = *this;
+    backHandler = BackKey::Add([self] {
+        if (!self) {
+            return false;
+        }
+        if (self->isOpen()) {
+            self->Resume();
+        } else {
+            self->Open();
+        }
+        return true;
+    });
+    pauseOpener = PauseRequest::Add([self] {
+        if (self && !self->isOpen()) {
+            self->Open();
+        }
+    });
+}
+
+void PauseMenu::OnDisable() {
+    BackKey::Remove(backHandler);
+    PauseRequest::Remove(pauseOpener);
+    backHandler = pauseOpener = 0;
+    if (shown && Engine::HasCurrent()) {
+        Engine::Current().SetPaused(false);
+    }
+    shown = pendingOpen = false;
+}
+
+void PauseMenu::Open() {
+    // An advertisement on screen holds the game already, and its panel would cover this one.
+    if (shown || pendingOpen || !Engine::HasCurrent() || !Engine::Current().pauseAllowed || Engine::Current().held()) {
+        return;
+    }
+    InputState& input = Engine::Current().input();
+    bool released = false;
+    if (input.pointerHeld) {
+        input.PointerUp();
+        released = true;
+    }
+    for (std::size_t k = 0; k < input.keyHeld.size(); ++k) {
+        if (input.keyHeld[k]) {
+            input.KeyUp(static_cast<KeyCode>(k));
+            released = true;
+        }
+    }
+    if (released) {
+        pendingOpen = true;  // shown in the next game frame, once the releases have been taken
+        return;
+    }
+    Show();
+}
+
+void PauseMenu::Update() {
+    if (pendingOpen) {
+        pendingOpen = false;
+        Show();
+    }
+}
+
+void PauseMenu::Show() {
+    if (!panel) {
+        return;
+    }
+    panel->SetActive(true);
+    shown = true;
+    Engine::Current().SetPaused(true);
+}
+
+void PauseMenu::Resume() {
+    if (!shown) {
+        return;
+    }
+    shown = false;
+    if (panel) {
+        panel->SetActive(false);
+    }
+    Engine::Current().SetPaused(false);
+}
+
+void PauseMenu::RestartLevel() { Engine::Current().RequestLoad(scene().name()); }
+
+void PauseMenu::GoToMenu() { Engine::Current().RequestLoad(menuScene); }
+
+void PauseMenu::OpenSettings() {
+    if (openSettings) {
+        openSettings();
+    }
+}

@@ -1,0 +1,5 @@
+#include "game/woodcut/EnviroRandomizer.h"
+
+#include "game/woodcut/RandomTemplate.h"
+
+void EnviroRandomizer::Awake() { InstantiateRandomTemplate(scene(), DecorationsPrefabs); }

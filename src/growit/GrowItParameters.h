@@ -1,6 +1,0 @@
-#pragma once
-
-#include "platform/scene/Component.h"
-
-// The vegetable game's tuning slot in the scene; it holds nothing yet.
-class GrowItParameters : public Component {};

@@ -1,5 +1,0 @@
-#include "levelflow/EventTriggers.h"
-
-#include "levelflow/DebugKeys.h"
-
-void EventTriggers::Update() { PublishDebugKeyEvents(stimulationTypeCounter, OnGetStimulationText); }

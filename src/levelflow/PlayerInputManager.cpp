@@ -1,3 +1,0 @@
-#include "levelflow/PlayerInputManager.h"
-
-void PlayerInputManager::RegisterService() { ServiceLocator::Instance().Register<PlayerInputManager>(this); }

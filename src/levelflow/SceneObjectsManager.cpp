@@ -1,3 +1,0 @@
-#include "levelflow/SceneObjectsManager.h"
-
-void SceneObjectsManager::RegisterService() { ServiceLocator::Instance().Register<SceneObjectsManager>(this); }

@@ -1,3 +1,0 @@
-#include "levelflow/SpawnManager.h"
-
-void SpawnManager::RegisterService() { ServiceLocator::Instance().Register<SpawnManager>(this); }

@@ -1,9 +1,0 @@
-#include "levelflow/WinPanelManager.h"
-
-#include "platform/log/Format.h"
-
-void WinPanelManager::CacheNecessaryService() { levelManager = ServiceLocator::Instance().Get<LevelManager>(); }
-
-void WinPanelManager::OnEnable() { CacheNecessaryService(); }
-
-void WinPanelManager::Start() { levelText->text = "Level " + Str(levelManager->currentLevel); }

@@ -1,5 +1,0 @@
-#include "platform/ui/ShowEase.h"
-
-#include "platform/loop/Time.h"
-
-void ShowEase::OnEnable() { shownAtRealTime = Time::realtimeAsDouble(); }

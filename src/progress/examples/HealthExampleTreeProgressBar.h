@@ -1,6 +1,0 @@
-#pragma once
-
-#include "progress/SceneLineProgressBar.h"
-
-// The health of the example trees, counting down from full.
-class HealthExampleTreeProgressBar : public SceneLineProgressBar<HealthExampleTreeProgressBar> {};

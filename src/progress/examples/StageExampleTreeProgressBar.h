@@ -1,6 +1,0 @@
-#pragma once
-
-#include "progress/SceneLineProgressBar.h"
-
-// Trees cut so far out of the trees to cut.
-class StageExampleTreeProgressBar : public SceneLineProgressBar<StageExampleTreeProgressBar> {};

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "render/DeviceInput.h"
-
-// Reads what the devices said since the last call through `translator`, in order. With `wait`,
-// first waits up to a tenth of a second for something to happen, so a paused game does not spin.
-void ReadDeviceEvents(DeviceInputTranslator& translator, WindowCommands& out, bool wait);

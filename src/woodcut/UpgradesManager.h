@@ -1,6 +1,0 @@
-#pragma once
-
-#include "platform/scene/Component.h"
-
-// Marks the upgrade panel. It has no behaviour of its own.
-class UpgradesManager : public Component {};

@@ -1,0 +1,42 @@
+// Tunes through FluidSynth: a loop exactly as long as its beats, heard, the same every time.
+
+#include "engine/audio/AudioFormat.h"
+#include "engine/audio/MusicRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+TEST(MusicRendererTest, ATuneBecomesALoopOfItsBeats) {
+    std::string error;
+    auto renderer = MusicRenderer::Open(FindSoundfont(), error);
+    if (!renderer) {
+        GTEST_SKIP() << "no music here: " << error;
+    }
+    // Two bars at 120 bpm: 4 seconds, a note ringing over the end into the next round.
+    const Tune tune{"test", 120.0f, 8, {{0, 0, 100, {{0.0f, 1.0f, 60, 100}, {7.0f, 2.0f, 67, 100}}}}};
+    const std::vector<float> loop = renderer->Render(tune);
+    ASSERT_EQ(loop.size(), static_cast<size_t>(4 * AudioFormat::SampleRate * 2));
+    float peak = 0.0f;
+    for (const float x : loop) {
+        peak = std::max(peak, std::abs(x));
+    }
+    EXPECT_NEAR(peak, 0.25f, 1e-4) << "every tune at one level";
+    EXPECT_GT(std::abs(loop[200]), 0.0f) << "the last note still rings at the top of the loop";
+    auto again = MusicRenderer::Open(FindSoundfont(), error);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Render(tune), loop) << "another renderer";
+    EXPECT_EQ(renderer->Render(tune), loop) << "the same renderer after another tune";
+}
+
+TEST(MusicRendererTest, AMissingSoundfontIsAnErrorNotACrash) {
+    std::string error;
+    EXPECT_EQ(MusicRenderer::Open("/no/such/font.sf2", error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(MusicRenderer::Open("", error), nullptr);
+}
+}  // namespace

@@ -1,0 +1,88 @@
+// The game's table of sounds: every name game code asks for is in it, every row makes a sound
+// that fits the mix, and the game's tunes exist for every scene.
+
+#include "game/audio/SoundTable.h"
+#include "game/audio/Tunes.h"
+#include "engine/audio/AudioFormat.h"
+#include "engine/loop/Engine.h"
+#include "scenes/BuildOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+std::set<std::string> TableNames() {
+    std::set<std::string> names;
+    for (const SoundDef& def : GameSounds()) {
+        names.insert(def.name);
+    }
+    return names;
+}
+
+TEST(SoundTableTest, EveryRowMakesASoundThatFitsTheMix) {
+    const SoundBank bank(GameSounds());
+    EXPECT_EQ(TableNames().size(), GameSounds().size()) << "names are unique";
+    for (int i = 0; i < bank.Count(); ++i) {
+        const SoundClip& clip = bank.Clip(i);
+        ASSERT_FALSE(clip.samples.empty()) << clip.name;
+        float peak = 0.0f;
+        for (const float s : clip.samples) {
+            peak = std::max(peak, std::abs(s * clip.gain));
+        }
+        EXPECT_GE(peak, 0.2f) << clip.name << " is heard";
+        EXPECT_NEAR(peak, clip.gain, 1e-4) << clip.name << " peaks at its gain, under full scale";
+        const double seconds = static_cast<double>(clip.samples.size()) / AudioFormat::SampleRate;
+        EXPECT_LE(seconds, 2.0) << clip.name << ": effects are short";
+        EXPECT_GE(clip.voiceLimit, 1) << clip.name;
+    }
+}
+
+// A name typed wrong at a call would be silent in the game and only a warning in the log.
+TEST(SoundTableTest, EverySoundGameCodeAsksForIsInTheTable) {
+    const std::set<std::string> names = TableNames();
+    const std::regex call(R"re(Audio::(Play|Loop)\("([a-z-]+)")re");
+    int calls = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(HOMESTEAD_SOURCE_DIR) + "/src")) {
+        if (entry.path().extension() != ".cpp") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) {
+            ++calls;
+            EXPECT_TRUE(names.count((*m)[2])) << (*m)[2] << " in " << entry.path();
+        }
+    }
+    EXPECT_GT(calls, 20);
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_TRUE(names.count(std::string(CatchSound(kind)))) << kind;
+    }
+    for (int praise = 1; praise <= 3; ++praise) {
+        EXPECT_TRUE(names.count(std::string(PraiseSound(praise)))) << praise;
+    }
+    EXPECT_NE(PraiseSound(1), PraiseSound(2));
+    EXPECT_NE(PraiseSound(2), PraiseSound(3));
+}
+
+TEST(SoundTableTest, EveryScenePlaysATuneOfItsOwn) {
+    Engine engine;
+    RegisterGameScenes(engine);
+    std::set<std::string> tunes;
+    for (int i = 0; i < engine.SceneCount(); ++i) {
+        const std::string tune = TuneOfScene(engine.SceneNameAt(i));
+        EXPECT_TRUE(std::any_of(GameTunes().begin(), GameTunes().end(), [&](const Tune& t) { return t.name == tune; }))
+            << engine.SceneNameAt(i);
+        tunes.insert(tune);
+    }
+    EXPECT_EQ(tunes.size(), static_cast<size_t>(engine.SceneCount()));
+}
+}  // namespace
