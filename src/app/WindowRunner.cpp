@@ -21,13 +21,20 @@
 #include "backend/draw/PoseInterpolation.h"
 #include "backend/draw/Renderer.h"
 #include "game/settings/SettingsKeys.h"
+#include "backend/window/Letterbox.h"
+#include "backend/draw/UiPainter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -65,6 +72,7 @@ void RememberGeometry(const GameWindow& window) {
 void SetFullscreen(GameWindow& window, bool on) {
     window.SetFullscreen(on);
     PlayerPrefs::SetInt(SettingsKeys::Fullscreen, on ? 1 : 0);
+    WindowControl::NotifyFullscreen(on);
 }
 
 const Scene* LoadedScene(const Engine& engine) { return engine.HasScene() ? &engine.scene() : nullptr; }
@@ -137,13 +145,21 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
                    DeviceInputTranslator& translator) {
     RunSession session(engine, options, std::cout);
     long long frames = 0;
+    long long scene = engine.SceneLoadCount();
+    double sceneLoadedAt = engine.time().realTime;
     while (engine.time().realTime < options.screenshotAt - 1e-9 && !session.Finished()) {
         engine.Step();
+        if (engine.SceneLoadCount() != scene) {
+            scene = engine.SceneLoadCount();
+            sceneLoadedAt = engine.time().realTime;
+        }
         if (++frames % 60 == 0 && CollectEvents(translator, false).quit) {
             std::fprintf(stderr, "homestead: the window was closed before the screenshot\n");
             return 2;
         }
     }
+    // The fades and eases as they stand at that moment of the run, the same on every machine.
+    renderer.Transitions().SetStampedClock(engine.time().realTime, sceneLoadedAt, engine.SceneLoadCount());
     // Two draws: the first frame after the window is mapped may not have reached the screen yet.
     DrawTo(window, renderer, engine);
     window.Swap();
@@ -159,12 +175,60 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     return 0;
 }
 
-// HOMESTEAD_FRAME_STATS=1: one line on stderr at the end, for measuring the pacing.
+// How far a bar rolled on the fixed step (the attack bar) moves from one picture to the next, in
+// pixels of the drawable: as the game state has it, and as drawn through the blend. Even motion
+// is an even blended step.
+struct FillSteps {
+    std::map<int, long long> stateSteps;  // rounded step -> pictures
+    std::map<int, long long> drawnSteps;
+    std::optional<float> lastState;
+    std::optional<float> lastDrawn;
+
+    void Note(const Engine& engine, const PoseInterpolation& poses, int drawableWidth, int drawableHeight) {
+        const Slider* bar = nullptr;
+        if (engine.HasScene()) {
+            for (const Slider* s : engine.scene().FindObjectsOfType<Slider>()) {
+                if (s->isActiveAndEnabled() && s->setOnFixedStep()) {
+                    bar = s;
+                    break;
+                }
+            }
+        }
+        const RectTransform* rect = bar != nullptr ? bar->GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr || engine.paused()) {
+            lastState.reset();
+            lastDrawn.reset();
+            return;
+        }
+        const Letterbox box = Letterbox::Fit(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
+        const float width = QuadOf(*rect).halfWidth * 2.0f * box.scale;
+        const float state = bar->normalizedValue() * width;
+        const float drawn = poses.SliderShare(*bar) * width;
+        if (lastState && lastDrawn && (state != *lastState || drawn != *lastDrawn)) {
+            ++stateSteps[static_cast<int>(std::lround(std::fabs(state - *lastState)))];
+            ++drawnSteps[static_cast<int>(std::lround(std::fabs(drawn - *lastDrawn)))];
+        }
+        lastState = state;
+        lastDrawn = drawn;
+    }
+
+    static std::string Histogram(const std::map<int, long long>& steps) {
+        std::string out;
+        for (const auto& [px, count] : steps) {
+            out += (out.empty() ? "" : ", ") + std::to_string(px) + " px x " + std::to_string(count);
+        }
+        return out.empty() ? "none" : out;
+    }
+};
+
+// HOMESTEAD_FRAME_STATS=1: one line on stderr at the end, for measuring the pacing (and one for
+// the steps of a bar rolled on the fixed step, when the scene has one).
 struct FrameStats {
     bool wanted = false;
     long long drawn = 0;
     long long unchanged = 0;  // pictures the same as the one on screen, left as they were
     long long gameFrames = 0;
+    FillSteps fill;
     Clock::time_point start = Clock::now();
 
     void Report() const {
@@ -174,6 +238,10 @@ struct FrameStats {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         std::fprintf(stderr, "homestead: drew %lld frames in %.2f s (%.1f per second); %lld game frames; %lld unchanged\n",
                      drawn, seconds, seconds > 0.0 ? static_cast<double>(drawn) / seconds : 0.0, gameFrames, unchanged);
+        if (!fill.stateSteps.empty()) {
+            std::fprintf(stderr, "homestead: bar fill steps per picture, game state: %s; drawn: %s\n",
+                         FillSteps::Histogram(fill.stateSteps).c_str(), FillSteps::Histogram(fill.drawnSteps).c_str());
+        }
     }
 };
 
@@ -236,7 +304,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
                 posesOfScene = engine.SceneLoadCount();
             }
             if (engine.HasScene() && !engine.paused() && !engine.held()) {
-                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime);
+                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime, engine.FixedStepVersions());
             }
         }
         if (finished) {
@@ -244,7 +312,16 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
         }
         poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
                                                          engine.time().fixedDelta));
+        // Transitions run on the wall clock: they go on while the game is paused or held.
+        renderer.Transitions().SetClock(std::chrono::duration<double>(Clock::now() - stats.start).count(),
+                                        engine.SceneLoadCount());
         if (DrawIfChanged(window, renderer, engine, poses, lastDrawn)) {
+            if (stats.wanted) {
+                int w = 0;
+                int h = 0;
+                window.DrawableSize(w, h);
+                stats.fill.Note(engine, poses, w, h);
+            }
             window.Swap();
         } else {
             ++stats.unchanged;

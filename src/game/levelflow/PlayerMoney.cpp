@@ -91,7 +91,10 @@ void PlayerMoney::AddMoney(float amount) {
     reward = reward > 0.0f ? std::min(reward, MaxMoney) : 0.0f;
     Debug::Log(Format("<color=yellow>AddMoney Call. Amount == {0}</color>", {Str(reward)}));
     // The previous balance is truncated first: its fraction is dropped, the new reward's stays.
-    PlayerPrefs::SetFloat(Keys::PrefsMoney, std::min(reward + static_cast<float>(GetMoney()), MaxMoney));
+    const int before = GetMoney();
+    PlayerPrefs::SetFloat(Keys::PrefsMoney, std::min(reward + static_cast<float>(before), MaxMoney));
+    const long long rise = static_cast<long long>(GetMoney()) - before;  // a hand-edited debt may be near -MaxMoney
+    lastReward = static_cast<int>(std::min<long long>(rise, std::numeric_limits<int>::max()));
 }
 
 int PlayerMoney::GetMoney() const {
