@@ -7,6 +7,7 @@
 #include "core/services/ServiceLocator.h"
 #include "dropit/FruitController.h"
 #include "dropit/FruitScoreManager.h"
+#include "audio/ScreenPan.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collision.h"
@@ -39,7 +40,7 @@ void FruitCatcher::OnCollisionEnter(const Collision& collision) {
         }
         objectPool->ReturnObject(other);
         fruitScoreManager->ShowScoreAnimation(transform().position());
-        Audio::Play(CatchSound(static_cast<int>(fruitToCatch)));
+        Audio::Play(CatchSound(static_cast<int>(fruitToCatch)), SoundCue{.pan = ScreenPan(transform().position())});
         EventAggregation::EventAggregator::Publish<OnCatchFruit>();
     }
     // A fruit of another kind goes out of play here too, but stays out of its pool for good.

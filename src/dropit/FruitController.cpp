@@ -2,6 +2,7 @@
 
 #include "core/pool/ObjectPool.h"
 #include "core/services/ServiceLocator.h"
+#include "audio/ScreenPan.h"
 #include "platform/audio/Audio.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -45,7 +46,7 @@ void FruitController::OnCollisionEnter(const Collision& collision) {
     if (destroyablePrefab) {
         scene().Instantiate(*destroyablePrefab, transform().position(), transform().rotation());
     }
-    Audio::Play("fruit-break");
+    Audio::Play("fruit-break", SoundCue{.pan = ScreenPan(transform().position())});
     Explode();
     objectPool->ReturnObject(gameObject());
 }

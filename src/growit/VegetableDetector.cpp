@@ -3,6 +3,7 @@
 #include "growit/AllVegetables.h"
 #include "growit/VegetableController.h"
 #include "platform/animation/Tween.h"
+#include "audio/ScreenPan.h"
 #include "platform/audio/Audio.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Collision.h"
@@ -19,12 +20,12 @@ void VegetableDetector::OnCollisionEnter(const Collision& collision) {
         return;
     }
     if (vegetable->vegetableType != vegetableToAbsorb) {
-        Audio::Play("basket-wrong");
+        Audio::Play("basket-wrong", SoundCue{.pan = ScreenPan(transform().position())});
         ThrowOut(*other);
         return;
     }
     Debug::Log("<color=red>Absorb!</color>");
-    Audio::Play("basket-right");
+    Audio::Play("basket-right", SoundCue{.pan = ScreenPan(transform().position())});
     other->SetActive(false);
     AllVegetables::IncreaseGrowedVegCount();
     StartRoutine(AnimateIncreaseScale());

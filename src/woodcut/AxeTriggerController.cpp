@@ -1,5 +1,6 @@
 #include "woodcut/AxeTriggerController.h"
 
+#include "audio/ScreenPan.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "platform/audio/Audio.h"
@@ -28,6 +29,11 @@ void AxeTriggerController::OnTriggerEnter(Collider& other) {
     if (touched.CompareTag(Keys::TagFailTrigger) && axe->CurrentState() != Hashes::AxeGetWoodAway) {
         axe->PlayAnimation(Hashes::AxeFail);
         Audio::Play("miss");
+    }
+    // The blade meeting the log is heard on every swing, cut or not; once a swing, however many
+    // pieces it brushes.
+    if (touched.CompareTag(Keys::TagTreePart) && axe->CurrentState() == Hashes::AxeAttack && axe->FirstWoodOfSwing()) {
+        Audio::Play("strike", SoundCue{.pan = ScreenPan(touched.transform().position())});
     }
     if (touched.CompareTag(Keys::TagTreePart)) {
         Rigidbody* body = other.attachedRigidbody();

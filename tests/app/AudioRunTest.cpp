@@ -5,6 +5,7 @@
 #include "app/AudioRun.h"
 #include "app/HomesteadProcess.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/Loudness.h"
 #include "platform/audio/Mixer.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -177,6 +178,33 @@ TEST_F(AudioRunTest, TheSameRunTwiceGivesTheSameWavAndTheSameLogAsASilentRun) {
     EXPECT_EQ(ReadWholeFile(log), expected);
 }
 
+// The mix as a sound designer measures it (BS.1770): one autoplayed level of each game about
+// -16 LUFS, the menu near it, the music a clear step under the effects of every game.
+TEST_F(AudioRunTest, EveryLevelAndTheMenuSitAtOneLoudness) {
+    const auto loudness = [&](const std::string& scene, const std::string& tag,
+                              const std::vector<std::pair<std::string, int>>& ints) {
+        const std::string wav = folder.Path(scene + tag + ".wav");
+        const ProcessRun run = scene == "Menu"
+                                   ? Run({"--headless", "--max-seconds", "20", "--prefs", folder.Path(scene + tag + ".json"),
+                                          "--audio-out", wav})
+                                   : Level(scene, scene + tag, {"--audio-out", wav}, ints);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Loudness::Integrated(ReadWav(wav).samples, 48000);
+    };
+    if (loudness("Menu", "music", {}) <= Loudness::Silence) {
+        GTEST_SKIP() << "no music in this build or on this machine";
+    }
+    EXPECT_NEAR(loudness("Menu", "full", {}), -16.0, 3.0);
+    for (const std::string scene : {"WoodCut", "SheepShave", "DropIt", "GrowIt"}) {
+        EXPECT_NEAR(loudness(scene, "full", {}), -16.0, 2.0) << scene;
+        const double effects = loudness(scene, "effects", {{"Settings.MusicMuted", 1}});
+        const double music = loudness(scene, "music", {{"Settings.SoundMuted", 1}});
+        // About 6 to 10 LU: a clear step, not a gulf.
+        EXPECT_GE(effects - music, 5.5) << scene << ": the music under the effects";
+        EXPECT_LE(effects - music, 10.5) << scene << ": but not lost under them";
+    }
+}
+
 TEST_F(AudioRunTest, StoredVolumesScaleTheMixAndMutesAreSilence) {
     const auto peakOf = [&](const std::string& tag, std::vector<std::string> extra,
                             const std::vector<std::pair<std::string, int>>& ints) {
@@ -189,12 +217,16 @@ TEST_F(AudioRunTest, StoredVolumesScaleTheMixAndMutesAreSilence) {
         EXPECT_GT(read.samples.size(), 48000u) << tag;
         return read.Peak();
     };
-    // Effects alone and not loud enough for the limiter to step in: half the volume, half the peak.
+    // Effects alone and not loud enough for the limiter to step in. The steps are decibels: 25
+    // steps (50 to 25) take off as much as the 25 from 75 to 50, 7.5 dB each.
     const int full = peakOf("full", {}, {{"Settings.MusicMuted", 1}});
+    const int threeQuarters = peakOf("three-quarters", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 75}});
     const int half = peakOf("half", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 50}});
     const int quarter = peakOf("quarter", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 25}});
-    ASSERT_GT(quarter, 1000);
-    EXPECT_NEAR(static_cast<double>(quarter) / half, 0.5, 0.01);
+    ASSERT_GT(quarter, 300);
+    const double step = std::pow(10.0, -7.5 / 20.0);
+    EXPECT_NEAR(static_cast<double>(half) / threeQuarters, step, 0.01);
+    EXPECT_NEAR(static_cast<double>(quarter) / half, step, 0.01);
     EXPECT_LE(full, CeilingPcm);
     EXPECT_GT(full, half);
     EXPECT_EQ(peakOf("zero", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 0}}), 0);

@@ -123,15 +123,50 @@ TEST_F(MixerTest, PausedIsSilentAndPicksUpWhereItWas) {
 
 TEST_F(MixerTest, MusicLoopsRoundAndSitsUnderItsOwnVolume) {
     const std::vector<float> music = {0.5f, -0.5f, 0.25f, -0.25f};  // two frames
-    mixer.SetMusic(music.data(), 2);
+    mixer.SetMusic(music.data(), 2, 0.8f);
     mixer.SetVolumes(1.0f, 0.5f, false);
+    EXPECT_LT(std::abs(Render(0.001)[0]), 100) << "fades in, no click";
+    Render(Mixer::CrossfadeSeconds);
     const std::vector<std::int16_t> out = Render(0.001);
-    const auto level = [](float x) { return static_cast<std::int16_t>(std::lrint(x * 0.5f * Mixer::Master * 32767.0f)); };
-    EXPECT_EQ(out[0], level(0.5f));
-    EXPECT_EQ(out[1], level(-0.5f));
-    EXPECT_EQ(out[2], level(0.25f));
-    EXPECT_EQ(out[4], level(0.5f)) << "round again";
+    const auto level = [](float x) { return static_cast<std::int16_t>(std::lrint(x * 0.8f * 0.5f * Mixer::Master * 32767.0f)); };
+    EXPECT_EQ(std::abs(out[0]), std::abs(level(0.5f)));
+    EXPECT_EQ(out[0] + out[2], level(0.5f) + level(0.25f)) << "its two frames, round and round";
+    EXPECT_EQ(out[1], -out[0]);
     mixer.SetMusic(nullptr, 0);
+    EXPECT_GT(Peak(Render(0.01)), 0) << "fades out";
+    Render(Mixer::CrossfadeSeconds);
     EXPECT_EQ(Peak(Render(0.01)), 0);
+}
+
+// A new tune comes in as the old one goes: halfway, both sound at about half.
+TEST_F(MixerTest, ANewTuneCrossfadesFromTheOld) {
+    const std::vector<float> first(2 * 100, 0.5f);
+    const std::vector<float> second(2 * 100, -0.5f);
+    mixer.SetMusic(first.data(), 100);
+    Render(Mixer::CrossfadeSeconds + 0.01);
+    mixer.SetMusic(second.data(), 100);
+    Render(Mixer::CrossfadeSeconds / 2);
+    EXPECT_LT(std::abs(Render(0.001)[0]), 200) << "the two cancel halfway";
+    Render(Mixer::CrossfadeSeconds);
+    EXPECT_NEAR(Render(0.001)[0], -0.5 * Mixer::Master * 32767.0, 2.0) << "the new one alone";
+}
+
+// Under a sting the music steps back, and comes back after it.
+TEST(MixerDuckTest, MusicStepsBackUnderASting) {
+    const std::vector<SoundDef> table = {
+        {"sting", {Tone{.wave = Wave::Sine, .startHz = 500, .endHz = 500, .seconds = 0.3f, .release = 0.0f}}, 0.001f, 1,
+         false, 1, true}};
+    const SoundBank bank(table);
+    Mixer mixer(bank);
+    const std::vector<float> music(2 * 100, 0.5f);
+    mixer.SetMusic(music.data(), 100);
+    std::vector<std::int16_t> out(48000 * 2);
+    mixer.Render(out.data(), 24000);
+    const int before = out[2 * 23999];
+    mixer.Play(0);
+    mixer.Render(out.data(), 9600);  // 0.2 s into the sting
+    EXPECT_NEAR(out[2 * 9000], before * Mixer::DuckedMusic, 40);
+    mixer.Render(out.data(), 48000);  // a second after it
+    EXPECT_EQ(out[2 * 47000], before);
 }
 }  // namespace
