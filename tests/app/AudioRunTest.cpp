@@ -205,6 +205,31 @@ TEST_F(AudioRunTest, EveryLevelAndTheMenuSitAtOneLoudness) {
     }
 }
 
+// The watering can pours on under the win panel; its sound stops with the level.
+TEST_F(AudioRunTest, ALevelsLoopsStopWithItsEnd) {
+    const std::string prefs = folder.Path("p.json");
+    for (const char* key : {"AdConsent", "Settings.MusicMuted"}) {
+        ASSERT_EQ(Run({"--prefs", prefs, "prefs", "set-int", key, std::string(key) == "AdConsent" ? "2" : "1"}).status, 0);
+    }
+    const std::string script = folder.Path("win.txt");
+    WriteWholeFile(script, "4 key down A\n4.1 key up A\n");
+    const std::string wav = folder.Path("pour.wav");
+    const ProcessRun run = Run({"--headless", "--scene", "GrowIt", "--max-seconds", "9", "--prefs", prefs, "--input",
+                                script, "--audio-out", wav});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const WavFile read = ReadWav(wav);
+    ASSERT_TRUE(read.ok);
+    const auto peakBetween = [&](double from, double to) {
+        int peak = 0;
+        for (size_t i = static_cast<size_t>(from * 96000); i < static_cast<size_t>(to * 96000) && i < read.samples.size(); ++i) {
+            peak = std::max(peak, std::abs(static_cast<int>(read.samples[i])));
+        }
+        return peak;
+    };
+    EXPECT_GT(peakBetween(2.0, 3.5), 0) << "pouring";
+    EXPECT_EQ(peakBetween(6.5, 9.0), 0) << "the fanfare and the count are over, and nothing pours on";
+}
+
 TEST_F(AudioRunTest, StoredVolumesScaleTheMixAndMutesAreSilence) {
     const auto peakOf = [&](const std::string& tag, std::vector<std::string> extra,
                             const std::vector<std::pair<std::string, int>>& ints) {

@@ -107,6 +107,43 @@ TEST_F(MixerTest, ALoopRunsUntilStoppedThenFadesOut) {
     EXPECT_EQ(Peak(Render(0.05)), 0);
 }
 
+// A loop of noise starts wherever its samples happen to be: it comes in over a few
+// milliseconds instead of jumping there in one sample, and a voice that gives way fades too.
+TEST(MixerEdgesTest, LoopsAndVoicesThatGiveWayFadeInsteadOfClicking) {
+    const SoundBank bank({{"hiss", {Tone{.wave = Wave::Noise, .seconds = 0.2f, .attack = 0.0f, .release = 0.0f}}, 1.0f, 1, true},
+                          {"tone", {Tone{.wave = Wave::Sine, .startHz = 100, .endHz = 100, .seconds = 0.5f, .attack = 0.0f,
+                                         .release = 0.0f}},
+                           1.0f, 1, false}});
+    Mixer mixer(bank);
+    mixer.StartLoop(0);
+    std::vector<std::int16_t> out(480 * 2);
+    mixer.Render(out.data(), 480);  // 10 ms
+    int firstMs = 0;
+    int later = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        (i < 96 ? firstMs : later) = std::max(i < 96 ? firstMs : later, std::abs(static_cast<int>(out[i])));
+    }
+    EXPECT_LT(firstMs, later / 3) << "the first millisecond is still coming in";
+    mixer.StopLoop(0);
+    std::vector<std::int16_t> rest(1440 * 2);
+    mixer.Render(rest.data(), 1440);
+    // The tone, cut short at its crest by a second play of itself: the old play fades out under
+    // the new one instead of dropping from full to nothing.
+    mixer.Play(1);
+    std::vector<std::int16_t> a(4920 * 2);
+    mixer.Render(a.data(), 4920);
+    mixer.Play(1);
+    std::vector<std::int16_t> b(480 * 2);
+    mixer.Render(b.data(), 480);
+    int largestStep = 0;
+    for (size_t i = 2; i < b.size(); i += 2) {
+        largestStep = std::max(largestStep, std::abs(b[i] - b[i - 2]));
+    }
+    EXPECT_GT(std::abs(a[a.size() - 2]), 20000) << "cut at its crest";
+    EXPECT_LT(std::abs(b[0] - a[a.size() - 2]), 1000) << "no jump where the new play begins";
+    EXPECT_LT(largestStep, 1000);
+}
+
 TEST_F(MixerTest, PausedIsSilentAndPicksUpWhereItWas) {
     mixer.Play(0);
     const std::vector<std::int16_t> before = Render(0.1);
