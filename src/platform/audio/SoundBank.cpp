@@ -17,12 +17,13 @@ constexpr float TakeDetune = 0.025f;
 // A loop made as it is would jump at its seam (the filter starts from rest, the noise does not
 // line up): it is made a little longer and its overhang faded into its start.
 std::vector<float> SeamlessLoop(std::vector<Tone> tones) {
-    const std::vector<float> plain = Synthesise(tones, AudioFormat::SampleRate);
+    size_t length = 0;
     for (Tone& tone : tones) {
+        length = std::max(length, static_cast<size_t>(std::lround(tone.at * AudioFormat::SampleRate) +
+                                                      std::lround(tone.seconds * AudioFormat::SampleRate)));
         tone.seconds += LoopSeamSeconds;
     }
     std::vector<float> longer = Synthesise(tones, AudioFormat::SampleRate);
-    const size_t length = plain.size();
     const size_t seam = std::min(longer.size() - length, length);
     for (size_t i = 0; i < seam; ++i) {
         const float in = static_cast<float>(i) / static_cast<float>(seam);
