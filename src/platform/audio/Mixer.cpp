@@ -188,19 +188,24 @@ void Mixer::RenderBlock(std::int16_t* out, int frames) {
         }
         const SoundClip& clip = bank.Clip(v.sound);
         const std::vector<float>& samples = clip.Take(v.take);
-        const double length = static_cast<double>(samples.size());
+        const float* data = samples.data();
+        const std::size_t size = samples.size();
+        const double length = static_cast<double>(size);
+        const double end = clip.loop ? length : length - 1.0;
         const float fadeOut = clip.loop ? FadeStep : GiveWayStep;
-        for (int i = 0; i < frames; ++i) {
-            if (v.delay > 0) {
-                --v.delay;
-                continue;
-            }
-            if (v.position >= (clip.loop ? length : length - 1.0)) {
+        int i = 0;
+        if (v.delay > 0) {
+            i = std::min(v.delay, frames);
+            v.delay -= i;
+        }
+        double position = v.position;
+        for (; i < frames; ++i) {
+            if (position >= end) {
                 if (!clip.loop) {
                     v.sound = -1;
                     break;
                 }
-                v.position -= length;
+                position -= length;
             }
             if (v.stopping) {
                 v.fade -= fadeOut;
@@ -213,14 +218,15 @@ void Mixer::RenderBlock(std::int16_t* out, int frames) {
             }
             // Between two samples, for a play a little off its own pitch; a loop's last sample
             // leads into its first.
-            const auto at = static_cast<std::size_t>(v.position);
-            const auto frac = static_cast<float>(v.position - static_cast<double>(at));
-            const std::size_t next = at + 1 < samples.size() ? at + 1 : 0;
-            const float x = (samples[at] + (samples[next] - samples[at]) * frac) * v.fade;
+            const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(position));  // the signed conversion is the fast one
+            const auto frac = static_cast<float>(position - static_cast<double>(at));
+            const std::size_t next = at + 1 < size ? at + 1 : 0;
+            const float x = (data[at] + (data[next] - data[at]) * frac) * v.fade;
             effectsLeft[static_cast<size_t>(i)] += x * v.left;
             effectsRight[static_cast<size_t>(i)] += x * v.right;
-            v.position += v.rate;
+            position += v.rate;
         }
+        v.position = position;
     }
     const bool ducking = Ducking();
     for (int i = 0; i < frames; ++i) {
