@@ -95,8 +95,10 @@ std::vector<Tune> MakeTunes() {
                       {Drums, 0, 30, Beat(4, {Kick, 0, Shaker, 0, 0, 0, Shaker, 0})}}});
     // The keys the stings are played in, and where each tune sits: the menu has the stage to
     // itself, a game's tune is a step under its effects (the wood cut's a little less: its player
-    // waits on the bar between strikes, the tune alone).
-    const std::vector<std::pair<int, float>> keyAndLevel = {{0, MenuLevel}, {-5, GameLevel + 0.08f}, {5, GameLevel}, {2, GameLevel}, {0, GameLevel}};
+    // waits on the bar between strikes, the tune alone; the fruit throw's too, under its dense
+    // patter of throws and catches).
+    const std::vector<std::pair<int, float>> keyAndLevel = {
+        {0, MenuLevel}, {-5, GameLevel + 0.08f}, {5, GameLevel}, {2, GameLevel + 0.06f}, {0, GameLevel}};
     for (size_t i = 0; i < tunes.size(); ++i) {
         tunes[i].key = keyAndLevel[i].first;
         tunes[i].level = keyAndLevel[i].second;

@@ -14,6 +14,14 @@
 #include "platform/audio/WavFile.h"
 #include "platform/prefs/PrefsTestFolder.h"
 #include "TableCase.h"
+#include "app/GameBots.h"
+#include "bots/BotRegistry.h"
+#include "platform/loop/LevelReport.h"
+#include "platform/random/Random.h"
+#include "scenes/BuildOrder.h"
+
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -355,5 +363,39 @@ TEST(AudioRunInProcessTest, StoreChangesAreHeardFromTheNextFrame) {
     EXPECT_GT(peakOfFrames(1, 30), 1000);
     EXPECT_EQ(peakOfFrames(31, 60), 0) << "silent from the frame after the change";
     EXPECT_GT(peakOfFrames(61, 90), 1000);
+}
+// A level's busiest moments (a disk's last cut with its stage and praise, the last frame with
+// the fanfare on top) are mixed, not crushed: the limiter takes at most 2 dB off anything, from
+// the level's start to 3 s after its end.
+TEST(AudioRunInProcessTest, TheLimiterBarelyTouchesALevelAndItsEnd) {
+    LogSinks::SetStderr(false);
+    for (const char* scene : {"WoodCut", "DropIt"}) {
+        ScopedPlayerPrefs prefs;
+        PlayerPrefs::SetInt("AdConsent", 2);
+        Random::InitState(1);
+        Engine engine;
+        RegisterGameScenes(engine);
+        RunOptions options;
+        options.headless = true;
+        std::string error;
+        AudioRun audio(engine, options, WavWriter::Open("/dev/null", error));
+        std::optional<double> endedAt;
+        const int listener = LevelReport::AddListener([&](const std::string&, bool) {
+            if (!endedAt) {
+                endedAt = engine.time().time;
+            }
+        });
+        RegisterGameBots();
+        std::unique_ptr<Bot> bot = BotRegistry::Create(scene);
+        ASSERT_NE(bot, nullptr);
+        engine.AddFrameStartHook([&] { bot->Think(engine, engine.input()); });
+        engine.LoadSceneNow(scene);
+        while ((!endedAt || engine.time().time < *endedAt + 3.0) && engine.time().time < 120.0) {
+            engine.Step();
+        }
+        LevelReport::RemoveListener(listener);
+        ASSERT_TRUE(endedAt.has_value()) << scene;
+        EXPECT_LE(audio.LargestLimiting(), 2.0f) << scene;
+    }
 }
 }  // namespace
