@@ -34,6 +34,7 @@ AudioRun::AudioRun(Engine& engine, const RunOptions& options, std::unique_ptr<Wa
     const bool mixing = !options.headless || wav != nullptr;
     audio = std::make_unique<AudioEngine>(GameSounds(), GameTunes(), mixing);
     audio->Record(wav.get());
+    audio->SeedVariation(options.seed);
     if (mixing) {
         audio->OpenMusic(FindSoundfont(), !options.headless);
     }

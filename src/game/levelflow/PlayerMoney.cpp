@@ -106,6 +106,7 @@ Routine PlayerMoney::MoneyAnimation() {
     // Wide enough that a step or the distance never overflows near the ends of the int range.
     long long shown = ParseWholeNumber(moneyText->text);
     const long long target = GetMoney();
+    const long long from = shown;
     while (shown != target) {
         Color colour = Color::green();
         if (target < shown) {
@@ -119,7 +120,10 @@ Routine PlayerMoney::MoneyAnimation() {
             colour = Color::white();
         }
         co_await WaitForEndOfFrame{};
-        Audio::Play("coin-tick", 1.0f, CoinTickFrames);
+        // The ticks climb through the count, a fifth from its first to its last.
+        const double along = target != from ? static_cast<double>(shown - from) / static_cast<double>(target - from) : 1.0;
+        Audio::Play("coin-tick", SoundCue{.minFramesApart = CoinTickFrames,
+                                          .pitch = 1.0f + 0.5f * static_cast<float>(std::clamp(along, 0.0, 1.0))});
         // The colour goes with the number it belongs to: green or red while counting, white on
         // the balance itself.
         moneyText->text = Str(shown);
