@@ -6,7 +6,6 @@
 'use strict';
 
 (function () {
-  var SAVE_DIR = '/home/web_user/.local/share/homestead';
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var loadingBar = document.getElementById('loading-bar');
@@ -149,8 +148,10 @@
       'Your progress up to the last level is kept.');
   });
 
-  // --- The save: the game writes its files into SAVE_DIR, which lives in IndexedDB. Every sync
-  // is a full pass over a few small files; one at a time, the last request always honoured.
+  // --- The save: the game keeps its folder in IndexedDB (it mounts it and writes it back after
+  // every save); the page writes it back too when the tab is hidden or the page goes away, since
+  // a phone may end a hidden page without another word. One write at a time, the last request
+  // always honoured.
   var syncing = false;
   var syncAgain = false;
   function syncSave() {
@@ -191,7 +192,8 @@
       { label: 'Play anyway', run: hideNotice });
   }
 
-  // Asked before the game starts so the answer is there when the save is read.
+  // Asked before the game starts: a browser without IndexedDB is told to the player even before
+  // the game finds out.
   function checkStorage() {
     try {
       if (!window.indexedDB) {
@@ -213,34 +215,6 @@
     }
   }
   checkStorage();
-
-  function mountSave() {
-    var fs = window.FS || Module.FS;
-    var idbfs = window.IDBFS || Module.IDBFS;
-    if (!fs || !idbfs) {
-      return;
-    }
-    try {
-      fs.mkdirTree(SAVE_DIR);
-      if (fs.isMountpoint(fs.lookupPath(SAVE_DIR, { follow_mount: false }).node)) {
-        return;  // the game mounted it itself
-      }
-      fs.mount(idbfs, {}, SAVE_DIR);
-    } catch (e) {
-      storageRefused(String(e && e.message || e));
-      return;
-    }
-    var add = Module.addRunDependency || window.addRunDependency;
-    var remove = Module.removeRunDependency || window.removeRunDependency;
-    add('homestead-save');
-    fs.syncfs(true, function (err) {
-      if (err) {
-        // The game still plays, from a fresh store in memory; the player is told it will not last.
-        storageRefused(String(err && err.message || err));
-      }
-      remove('homestead-save');
-    });
-  }
 
   // --- Phone gestures. The back gesture pops an entry the page pushed; the game takes it as its
   // back action (the pause panel in a level). Where nothing in the game takes it (the menu), the
@@ -291,45 +265,47 @@
     document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
   });
 
-  // A hidden tab is a player away: the game pauses (its pause panel, as on focus loss) and falls
-  // silent, and the save goes to IndexedDB now, since a hidden tab may never come back.
-  function audioContext() {
-    var sdl = window.SDL2 || Module.SDL2;
-    return sdl && sdl.audioContext;
-  }
+  // A hidden tab is a player away: the game pauses (its pause panel, as on focus loss; its sound
+  // stops with the audio context, which the game suspends itself), and the save goes to IndexedDB
+  // now, since a hidden tab may never come back.
   document.addEventListener('visibilitychange', function () {
-    var hidden = document.hidden;
     if (typeof Module._homestead_set_hidden === 'function' && page.state === 'playing') {
-      Module._homestead_set_hidden(hidden ? 1 : 0);
+      Module._homestead_set_hidden(document.hidden ? 1 : 0);
     }
-    var ctx = audioContext();
-    if (ctx) {
-      if (hidden && ctx.state === 'running') {
-        ctx.suspend();
-      } else if (!hidden && ctx.state === 'suspended' && touched) {
-        ctx.resume();
-      }
-    }
-    if (hidden) {
+    if (document.hidden) {
       syncSave();
     }
   });
   window.addEventListener('pagehide', syncSave);
 
-  // SDL 2.26 calls this (by name, from its audio code) with the context it made: browsers keep
-  // sound off until the player touches the page, so the first touch turns it on.
-  window.autoResumeAudioContext = function (ctx) {
-    ['touchend', 'mousedown', 'pointerup', 'click', 'keydown'].forEach(function (type) {
-      document.addEventListener(type, function resume() {
-        if (ctx.state === 'suspended' && !document.hidden) {
-          ctx.resume();
+  // --- Failures during the download and start. A refused fetch says only "Failed to fetch":
+  // the page notes which of its files it was, to name it to the player.
+  var missing = null;
+  var realFetch = window.fetch;
+  if (typeof realFetch === 'function') {
+    window.fetch = function (input) {
+      var name = String(input && input.url || input).split('?')[0].split('/').pop();
+      return realFetch.apply(this, arguments).then(function (response) {
+        if (!response.ok && page.state === 'loading') {
+          missing = name;
         }
-        document.removeEventListener(type, resume, true);
-      }, true);
-    });
-  };
-
-  // --- Failures during the download and start.
+        return response;
+      }, function (e) {
+        if (page.state === 'loading') {
+          missing = name;
+        }
+        throw e;
+      });
+    };
+  }
+  function nameOf(text) {
+    var file = /homestead\.(wasm|data|js)/.exec(text);
+    var found = file ? file[0] : missing;
+    return found === 'homestead.wasm' ? 'its program, homestead.wasm'
+      : found === 'homestead.data' ? 'its fonts and data, homestead.data'
+      : found === 'homestead.js' ? 'its code, homestead.js'
+      : found || text;
+  }
   function failureText(what) {
     return String(what && (what.message || what.reason) || what || 'unknown');
   }
@@ -340,8 +316,8 @@
     var text = failureText(e.error || e.message);
     var fromGame = !e.filename || /homestead\.js/.test(e.filename);
     if (page.state === 'loading') {
-      if (looksLikeDownload(text)) {
-        downloadFailed(/\.data/.test(text) ? 'its fonts and data, homestead.data' : text);
+      if (looksLikeDownload(text) || missing) {
+        downloadFailed(nameOf(text));
       } else {
         fail('The game could not start', text);
       }
@@ -353,13 +329,21 @@
   window.addEventListener('unhandledrejection', function (e) {
     if (page.state === 'loading') {
       var text = failureText(e.reason);
-      if (looksLikeDownload(text)) {
-        downloadFailed(text);
+      if (looksLikeDownload(text) || missing) {
+        downloadFailed(nameOf(text));
       } else {
         fail('The game could not start', text);
       }
     }
   });
+
+  // A run that ends by itself (`levels=N` reached) leaves its last picture; one that fails says so.
+  function ended(status) {
+    syncSave();
+    if (status !== 0) {
+      fail('The game stopped', 'It ended with status ' + status + '.');
+    }
+  }
 
   // --- The game's module: emscripten's homestead.js reads this object as it starts.
   var Module = window.Module = {
@@ -368,26 +352,20 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: setStatus,
-    preRun: [mountSave],
     onAbort: function (what) {
       var text = failureText(what);
-      if (page.state === 'loading' && looksLikeDownload(text)) {
-        downloadFailed(/wasm/i.test(text) ? 'its program, homestead.wasm' : text);
+      if (page.state === 'loading' && (looksLikeDownload(text) || missing)) {
+        downloadFailed(nameOf(text));
       } else {
         fail(page.state === 'loading' ? 'The game could not start' : 'The game stopped',
           'Something went wrong inside the game (' + text + ').');
       }
     },
-    onExit: function (status) {
-      syncSave();
-      if (status !== 0) {
-        fail('The game stopped', 'It ended with status ' + status + '.');
-      }
-    },
-    // The game calls this after every save (docs/WEB.md).
-    syncSave: syncSave
+    onExit: ended,
+    // The game's own calls to the page (src/render/web/Page.js).
+    onGameEnd: ended,
+    onStoreProblem: storageRefused
   };
-  page.syncSave = syncSave;
 
   var script = document.createElement('script');
   script.src = 'homestead.js';

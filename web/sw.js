@@ -10,7 +10,6 @@ const CACHE = 'homestead-' + (BUILD.startsWith('@') ? 'unversioned' : BUILD);
 // Everything the first picture needs. The music is not here: it comes after the first frame, and
 // each tune is kept the first time it plays.
 const SITE = [
-  './',
   'index.html',
   'shell.js',
   'manifest.webmanifest',
