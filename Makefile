@@ -5,9 +5,10 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
+WEB_PORT   ?= 8080
 DESTDIR    ?=
 
-.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package clean
+.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package clean web web-serve
 
 all: build
 
@@ -72,5 +73,16 @@ package: deps
 	@cd build-package && cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
 	@ls build-package/homestead_*.deb
 
+# The browser build, build-web/site/ (docs/WEB.md): Debian's emscripten, the libraries compiled
+# once into ~/.cache/homestead, the music rendered by the native build.
+web: configure
+	@./tools/install-deps.sh --web
+	@BUILD=$(BUILD) JOBS=$(JOBS) ./tools/build-web.sh
+
+# The site on this machine only (loopback), for a browser here or the page's tests.
+web-serve: web
+	@echo "Serving build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@cd build-web/site && exec python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
 clean:
-	rm -rf build build-release build-asan build-fuzz build-package
+	rm -rf build build-release build-asan build-fuzz build-package build-web

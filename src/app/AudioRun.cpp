@@ -1,5 +1,6 @@
 #include "app/AudioRun.h"
 
+#include "app/BrowserMusic.h"
 #include "audio/SoundTable.h"
 #include "audio/Tunes.h"
 #include "platform/input/Input.h"
@@ -11,6 +12,9 @@
 
 #ifdef HOMESTEAD_HAVE_WINDOW
 #include "render/AudioDevice.h"
+#else
+// No sound card without the window's SDL: the member stays empty, but its type must be whole.
+class AudioDevice {};
 #endif
 
 namespace {
@@ -35,7 +39,12 @@ AudioRun::AudioRun(Engine& engine, const RunOptions& options, std::unique_ptr<Wa
     audio = std::make_unique<AudioEngine>(GameSounds(), GameTunes(), mixing);
     audio->Record(wav.get());
     if (mixing) {
+#ifdef __EMSCRIPTEN__
+        audio->ExpectProvidedMusic();  // rendered when the site was built, fetched by the page
+        BrowserMusic::DeliverTo(audio.get());
+#else
         audio->OpenMusic(FindSoundfont(), !options.headless);
+#endif
     }
     Follow();  // the settings and the music of the start scene, from the first sample
 #ifdef HOMESTEAD_HAVE_WINDOW
@@ -56,6 +65,7 @@ AudioRun::~AudioRun() {
         engine.RemoveFrameEndHook(hook);
     }
     Audio::Use(previous);
+    BrowserMusic::DeliverTo(nullptr);
     device.reset();  // the callback stops before the engine it reads goes
     if (wav && !wav->Close()) {
         Debug::LogError("The sound file could not be written in full");
