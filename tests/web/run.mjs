@@ -51,7 +51,7 @@ const shot = (game, name) => game.page.screenshot({ path: path.join(shots, `web-
 
 // Points of the 1080 x 1920 picture, from its top-left corner.
 const CONSENT_NON_PERSONALISED = [540, 1180];
-const MENU_WOOD_CUT = [540, 666];
+const MENU_WOOD_CUT = [540, 700];
 const WOOD_CUT_TAP = [540, 1400];
 const SLING_PRESS = [540, 1220];
 const SLING_FULL_PULL = [500, 1570];
@@ -232,34 +232,63 @@ await test('a tap in wood cutting strikes the tree once, as a click does', async
   }
 });
 
-await test('the back gesture opens the pause panel and stays on the page', async () => {
+await test('the back gesture opens the pause panel and closes it again, on the same page', async () => {
   expect(game, 'no page');
   const url = game.page.url();
+  const back = () => Promise.race([game.page.goBack({ timeout: 3000 }).catch(() => null), sleep(3000)]);
   expect(!(await still(game)), 'the game stands still before the back gesture');
-  await Promise.race([game.page.goBack({ timeout: 3000 }).catch(() => null), sleep(3000)]);
+  await back();
   await sleep(800);
   expect(game.page.url() === url, `the back gesture left the page for ${game.page.url()}`);
   expect((await pageState(game)).state === 'playing', 'the page is no longer playing');
   expect(await still(game), 'the game goes on after the back gesture');
   await shot(game, 'pause');
+  await back();
+  await sleep(800);
+  expect(game.page.url() === url, `the second back gesture left the page for ${game.page.url()}`);
+  expect(!(await still(game)), 'the game still stands after the second back gesture');
 });
 
-await test('a pull in fruit throwing throws the fruit, a short one does not, as with the mouse', async () => {
+await test('a hidden tab pauses fruit throwing; a pull throws the fruit, a short one does not, as with the mouse', async () => {
   expect(game, 'no page');
   await game.page.goto(`${base}?scene=DropIt&log=1`, { waitUntil: 'domcontentloaded' });
   game.log.length = 0;
   await started(game);
   await waitLog(game, CAPTION, { timeout: 10000 });
   await sleep(2500);
+  // The player's first touch on this page (a press without a pull: no throw), which lets the page
+  // hold the back gesture.
+  await tap(game, ...SLING_PRESS);
+  await sleep(500);
+  // A tab put behind another is a player away: the game pauses, and stays paused when it shows.
+  const other = await player.newPage();
+  await other.bringToFront();
+  await sleep(500);
+  const hidden = await game.page.evaluate(() => document.visibilityState);
+  await game.page.bringToFront();
+  await other.close();
+  await sleep(800);
+  await shot(game, 'DropIt-paused');
+  expect(hidden === 'hidden', `the game's tab was ${hidden} behind another`);
+  expect(await still(game), 'the game went on while its tab was hidden');
+  const paused = await game.page.screenshot({ encoding: 'base64' });
+  await Promise.race([game.page.goBack({ timeout: 3000 }).catch(() => null), sleep(3000)]);
+  await sleep(800);
+  expect(game.page.url().includes('scene=DropIt'), `the back gesture left the page for ${game.page.url()}`);
+  // Fruit throwing stands still by itself while no fruit flies: the panel's going is the sign.
+  expect(await game.page.screenshot({ encoding: 'base64' }) !== paused, 'the back gesture did not close the pause panel');
   const PULL = /^sound: pull$/;
   const THROW = /^sound: whoosh$/;
+  expect(count(game, THROW) === 0, 'a tap threw the fruit');
+  const pulls = count(game, PULL);
   await drag(game, SLING_PRESS, SLING_SHORT_PULL, { steps: 3 });
-  await waitLog(game, PULL, { timeout: 3000 });
+  await waitLog(game, PULL, { times: pulls + 1, timeout: 3000 });
   await sleep(800);
   expect(count(game, THROW) === 0, 'a short pull threw the fruit');
   await drag(game, SLING_PRESS, SLING_FULL_PULL);
-  await waitLog(game, PULL, { times: 2, timeout: 3000 });
+  await waitLog(game, PULL, { times: pulls + 2, timeout: 3000 });
   await waitLog(game, THROW, { timeout: 3000 });
+  expect(count(game, THROW) === 1, `one pull threw ${count(game, THROW)} fruits`);
   await sleep(300);
   await shot(game, 'DropIt-touch');
 });
