@@ -8,7 +8,7 @@ PREFIX     ?= /usr/local
 WEB_PORT   ?= 8080
 DESTDIR    ?=
 
-.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package clean web web-serve
+.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package clean web web-serve web-test
 
 all: build
 
@@ -83,6 +83,14 @@ web: configure
 web-serve: web
 	@echo "Serving build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
 	@cd build-web/site && exec python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The site played in Debian's chromium as a phone would (tests/web/, docs/WEB.md), on a free
+# loopback port; ends with "N passed, N failed". puppeteer-core comes from the npm registry, with
+# no browser download. WEB_TEST_ARGS: e.g. --only consent, --jobs 1, --shots DIR.
+web-test: web
+	@cd tests/web && { [ -d node_modules/puppeteer-core ] || \
+	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error; }
+	@node tests/web/run.mjs --site build-web/site $(WEB_TEST_ARGS)
 
 clean:
 	rm -rf build build-release build-asan build-fuzz build-package build-web

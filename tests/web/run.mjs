@@ -107,6 +107,7 @@ for (const [what, words, before, downloads] of failures) {
       expect(seen.notice && !seen.loading, `no notice shown: ${JSON.stringify(seen)}`);
       expect(words.test(seen.text.replace(/\s+/g, ' ')), `the notice does not say what is missing: "${seen.text}"`);
       expect(seen.canvas === 'hidden', 'the canvas is still shown');
+      expect(!/keyboard|\bkeys?\b|escape/i.test(seen.text), `the notice speaks of a keyboard: "${seen.text}"`);
       if (!downloads) {
         const wasm = server.sent.slice(sentBefore).some((s) => s.path.endsWith('.wasm'));
         expect(!wasm, 'the game was downloaded although it cannot run');
