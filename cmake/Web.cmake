@@ -62,11 +62,15 @@ set(HOMESTEAD_WEB_FONTS "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf;/usr/sh
 #  - the save folder on IndexedDB (IDBFS), mounted before main by src/render/web/Page.js.
 function(homestead_web_link target)
   set(preload "")
+  set(depends ${CMAKE_SOURCE_DIR}/src/render/web/Page.js)
   foreach(font ${HOMESTEAD_WEB_FONTS})
     if(font MATCHES "@")
       list(APPEND preload "SHELL:--preload-file ${font}")
+      string(REGEX REPLACE "@.*" "" file "${font}")
+      list(APPEND depends ${file})
     else()
       list(APPEND preload "SHELL:--preload-file ${font}@${font}")
+      list(APPEND depends ${font})
     endif()
   endforeach()
   target_link_options(${target} PRIVATE
@@ -76,5 +80,5 @@ function(homestead_web_link target)
     "-sEXPORTED_FUNCTIONS=_main,_homestead_back,_homestead_set_hidden,_homestead_start,_homestead_music_arrived,_malloc,_free"
     "-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,ccall,addRunDependency,removeRunDependency"
     ${preload})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/render/web/Page.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${depends})
 endfunction()

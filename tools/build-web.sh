@@ -18,11 +18,27 @@ started=$(date +%s)
 
 prefix=$(JOBS=$jobs ./tools/build-web-libs.sh)
 
+step "the fonts (only the glyphs the game can show)"
+# The game's texts are English: Latin with its accents, punctuation, currency, arrows and common
+# symbols, and the replacement mark for a broken text. A quarter of DejaVu's size.
+fonts=$out/fonts
+mkdir -p "$fonts"
+game_fonts=""
+for font in DejaVuSans DejaVuSans-Bold; do
+  source_font=/usr/share/fonts/truetype/dejavu/$font.ttf
+  if [ ! -f "$fonts/$font.ttf" ] || [ "$source_font" -nt "$fonts/$font.ttf" ]; then
+    /usr/bin/python3 -m fontTools.subset "$source_font" --output-file="$fonts/$font.ttf" --layout-features='*' \
+      --unicodes="U+0020-007E,U+00A0-017F,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+2700-27BF,U+FFFD" \
+      2>/dev/null
+  fi
+  # Where the game looks for it, as on the desktop.
+  game_fonts="$game_fonts${game_fonts:+;}$PWD/$fonts/$font.ttf@$source_font"
+done
+
 step "the game (emcmake)"
 configured=$(date +%s)
-if [ ! -f "$out/game/build.ninja" ]; then
-  emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOMESTEAD_WEB_PREFIX="$prefix" >/dev/null
-fi
+emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOMESTEAD_WEB_PREFIX="$prefix" \
+  -DHOMESTEAD_WEB_FONTS="$game_fonts" >/dev/null
 cmake --build "$out/game" -j "$jobs"
 compiled=$(date +%s)
 
