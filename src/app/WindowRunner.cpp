@@ -361,7 +361,10 @@ int RunInWindow(Engine& engine, const RunOptions& options, std::shared_ptr<void>
     WindowSettings settings;
     const bool screenshot = !options.screenshotPath.empty();
     settings.vsync = !screenshot;
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    // Only full screen carries over to a page; the browser grants it at the player's first touch.
+    settings.fullscreen = PlayerPrefs::GetInt(SettingsKeys::Fullscreen, 0) != 0;
+#else
     if (!screenshot) {
         RestoreGeometry(settings);  // a picture is always of the default window
     }
