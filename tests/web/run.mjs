@@ -407,7 +407,18 @@ for (const f of figures) {
 }
 for (const g of GAMES) {
   for (const s of stats[g] || []) {
-    console.log(`figure: ${g} at 540x960, ${s.text} (budget: median 12 ms)`);
+    console.log(`figure: ${g} at 540x960, ${s.text}`);
+  }
+}
+// One line a game: the middle of its 5-second medians, the worst of them, the worst p95.
+for (const g of GAMES) {
+  const lines = stats[g] || [];
+  if (lines.length) {
+    const medians = lines.map((s) => s.median).sort((a, b) => a - b);
+    const frames = lines.reduce((n, s) => n + s.frames, 0);
+    console.log(`figure: ${g}: median ${medians[Math.floor((medians.length - 1) / 2)].toFixed(2)} ms ` +
+      `(worst 5 s: ${medians[medians.length - 1].toFixed(2)} ms, worst p95 ${Math.max(...lines.map((s) => s.p95)).toFixed(1)} ms) ` +
+      `over ${frames} frames in ${lines.length} lines; budget: median 12 ms`);
   }
 }
 console.log(`figure: the browser test took ${((Date.now() - t0) / 1000).toFixed(0)} s; screenshots in ${shots}`);
