@@ -174,6 +174,19 @@ bool GameWindow::SoftwareRenderer() const {
 }
 
 std::string GameWindow::RendererName() const {
+#ifdef __EMSCRIPTEN__
+    // WebGL names itself only "WebKit WebGL"; the driver beneath (SwiftShader on a machine without
+    // a GPU) is told by the debug extension where the browser offers it.
+    char unmasked[256] = {};
+    EM_ASM({
+        var ext = GLctx && GLctx.getExtension('WEBGL_debug_renderer_info');
+        var name = ext ? String(GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL)) : '';
+        stringToUTF8(name, $0, $1);
+    }, unmasked, static_cast<int>(sizeof unmasked));
+    if (unmasked[0] != '\0') {
+        return unmasked;
+    }
+#endif
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name != nullptr ? name : "unknown";
 }
