@@ -7,8 +7,7 @@
 const BUILD = '@HOMESTEAD_CACHE_VERSION@';
 const CACHE = 'homestead-' + (BUILD.startsWith('@') ? 'unversioned' : BUILD);
 
-// Everything the first picture needs. The music is not here: it comes after the first frame, and
-// each tune is kept the first time it plays.
+// Everything the first picture needs.
 const SITE = [
   'index.html',
   'shell.js',
@@ -22,11 +21,19 @@ const SITE = [
   'icons/apple-touch-icon.png',
 ];
 
+// The tunes the game fetches after its first picture, before this worker takes over: kept at the
+// install as well, so the first offline start has its music. A tune that is missing only means
+// silence, never a failed install.
+const MUSIC = ['menu', 'woodcut', 'sheepshave', 'dropit', 'growit'].map((name) => `music/${name}.opus`);
+
+// 'no-cache' revalidates what the browser holds: the page downloaded these files moments ago,
+// so they come back as "not modified" rather than a second download, yet never stale.
+const fresh = (url) => new Request(url, { cache: 'no-cache' });
+
 self.addEventListener('install', (event) => {
-  // 'no-cache' revalidates what the browser holds: the page downloaded these files moments ago,
-  // so they come back as "not modified" rather than a second download, yet never stale.
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(SITE.map((url) => new Request(url, { cache: 'no-cache' }))))
+    .then((cache) => cache.addAll(SITE.map(fresh))
+      .then(() => Promise.allSettled(MUSIC.map((url) => cache.add(fresh(url))))))
     .then(() => self.skipWaiting()));
 });
 

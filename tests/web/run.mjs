@@ -164,6 +164,17 @@ await test('the canvas fills the phone screen, one drawing pixel per screen pixe
       expect(m.touchAction === 'none', `the browser may pan or zoom on the canvas, ${where}`);
       if (dpr === 3) {
         await shot(game, 'consent-3x');
+        // The frame figures at 3x: a bot's wood cutting, its second 5 seconds (the first has the
+        // start in it).
+        await game.page.goto(`${base}?scene=WoodCut&autoplay=1&stats=1`, { waitUntil: 'domcontentloaded' });
+        await started(game);
+        const end = Date.now() + 20000;
+        while (game.stats.length < 2 && Date.now() < end) {
+          await sleep(200);
+        }
+        expect(game.stats.length >= 2, 'no frame figures at 3x');
+        figures.push(`WoodCut at ${width}x${height}@3 (${m.w}x${m.h} pixels), bot playing: ${game.stats[1].text}`);
+        await shot(game, 'WoodCut-3x');
       }
     } finally {
       await context.close();
@@ -330,10 +341,13 @@ await test('after the first visit the game starts with no network', async () => 
     const s = await started(game);
     figures.push(`start to first frame, offline from the service worker: ${s.firstFrameMs} ms`);
     await waitLog(game, CAPTION, { timeout: 10000 });
+    await sleep(1500);  // the tunes are fetched after the first picture
   } finally {
     await game.page.setOfflineMode(false);
     game.page.off('response', onResponse);
   }
+  const silent = game.console.filter((c) => /^No music from/.test(c.text)).map((c) => c.text);
+  expect(silent.length === 0, `offline without music: ${silent.join(' | ')}`);
   const served = server.sent.slice(sentBefore).map((x) => x.path);
   expect(fromNetwork.length === 0, `not from the offline copy: ${fromNetwork.join(', ')}`);
   expect(served.length === 0 || served.every((p) => p === '/sw.js'), `the server was asked for ${served.join(', ')}`);
@@ -418,7 +432,7 @@ for (const g of GAMES) {
     const frames = lines.reduce((n, s) => n + s.frames, 0);
     console.log(`figure: ${g}: median ${medians[Math.floor((medians.length - 1) / 2)].toFixed(2)} ms ` +
       `(worst 5 s: ${medians[medians.length - 1].toFixed(2)} ms, worst p95 ${Math.max(...lines.map((s) => s.p95)).toFixed(1)} ms) ` +
-      `over ${frames} frames in ${lines.length} lines; budget: median 12 ms`);
+      `over ${frames} frames in ${lines.length} lines (${(frames / lines.length / 5).toFixed(0)} a second); budget: median 12 ms`);
   }
 }
 console.log(`figure: the browser test took ${((Date.now() - t0) / 1000).toFixed(0)} s; screenshots in ${shots}`);
