@@ -179,8 +179,8 @@ std::string GameWindow::RendererName() const {
     // a GPU) is told by the debug extension where the browser offers it.
     char unmasked[256] = {};
     EM_ASM({
-        var ext = GLctx && GLctx.getExtension('WEBGL_debug_renderer_info');
-        var name = ext ? String(GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL)) : '';
+        var ext = GLctx && GLctx.getExtension("WEBGL_debug_renderer_info");
+        var name = ext ? String(GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL)) : "";
         stringToUTF8(name, $0, $1);
     }, unmasked, static_cast<int>(sizeof unmasked));
     if (unmasked[0] != '\0') {
