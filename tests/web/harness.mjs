@@ -19,11 +19,12 @@ const TYPES = {
 const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest', '.json', '.svg', '.txt', '.wav']);
 
 // A static server of `dir` on 127.0.0.1 at a free port. `sent` lists every response with the
-// bytes that went over the wire; `fail` maps a path to a status the server answers instead.
+// bytes that went over the wire; `fail` maps a path to a status the server answers instead;
+// `replace` maps a path to a function of its text, a new build of that file.
 export async function serve(dir) {
   const root = path.resolve(dir);
   const gzipped = new Map();
-  const state = { sent: [], fail: new Map() };
+  const state = { sent: [], fail: new Map(), replace: new Map() };
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     let rel = decodeURIComponent(url.pathname);
@@ -58,13 +59,17 @@ export async function serve(dir) {
       'Cache-Control': 'no-cache',
     };
     const since = req.headers['if-modified-since'];
-    if (since && Math.floor(stat.mtimeMs / 1000) <= Math.floor(Date.parse(since) / 1000)) {
+    if (since && !state.replace.has(rel) && Math.floor(stat.mtimeMs / 1000) <= Math.floor(Date.parse(since) / 1000)) {
       res.writeHead(304, headers);
       res.end();
       record(304, 0);
       return;
     }
     let body = fs.readFileSync(file);
+    if (state.replace.has(rel)) {
+      body = Buffer.from(state.replace.get(rel)(body.toString('utf8')));
+      headers['Last-Modified'] = new Date().toUTCString();
+    }
     const range = /^bytes=(\d+)-(\d*)$/.exec(req.headers.range || '');
     if (range) {
       const start = Number(range[1]);
@@ -78,10 +83,14 @@ export async function serve(dir) {
     }
     if (COMPRESSIBLE.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       const key = file + ':' + stat.mtimeMs;
-      if (!gzipped.has(key)) {
-        gzipped.set(key, zlib.gzipSync(body, { level: 9 }));
+      if (state.replace.has(rel)) {
+        body = zlib.gzipSync(body, { level: 9 });
+      } else {
+        if (!gzipped.has(key)) {
+          gzipped.set(key, zlib.gzipSync(body, { level: 9 }));
+        }
+        body = gzipped.get(key);
       }
-      body = gzipped.get(key);
       headers['Content-Encoding'] = 'gzip';
       headers.Vary = 'Accept-Encoding';
     }

@@ -353,6 +353,35 @@ await test('after the first visit the game starts with no network', async () => 
   expect(served.length === 0 || served.every((p) => p === '/sw.js'), `the server was asked for ${served.join(', ')}`);
 });
 
+await test('a new build replaces the offline copy', async () => {
+  expect(game, 'no page');
+  const cacheNames = () => game.page.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith('homestead-')));
+  const before = await cacheNames();
+  expect(before.length === 1, `caches before: ${before}`);
+  server.replace.set('/sw.js', (text) => text.replace(/^const BUILD = '([^']*)';$/m, "const BUILD = '$1-next';"));
+  try {
+    const after = await game.page.evaluate(async (old) => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      try {
+        await reg.update();
+      } catch (e) {
+        return [`update failed: ${e}`];
+      }
+      for (let i = 0; i < 300; ++i) {
+        const names = (await caches.keys()).filter((n) => n.startsWith('homestead-'));
+        if (names.length === 1 && names[0] !== old) {
+          return names;
+        }
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      return [...(await caches.keys()), `installing ${reg.installing && reg.installing.state}, waiting ${reg.waiting && reg.waiting.state}, active ${reg.active && reg.active.scriptURL}`];
+    }, before[0]);
+    expect(after.length === 1 && after[0] === `${before[0]}-next`, `caches after the new build: ${after} (before: ${before})`);
+  } finally {
+    server.replace.delete('/sw.js');
+  }
+});
+
 await test('the page can be installed to the home screen', async () => {
   expect(game, 'no page');
   const cdp = await game.page.createCDPSession();
