@@ -39,35 +39,51 @@ mergeInto(LibraryManager.library, {
 
   // The save folder lives in IndexedDB: read back before the game starts (then _homestead_start),
   // written back after every save.
+  homestead_mount_store__deps: ['$homesteadSync'],
   homestead_mount_store: function(folder) {
     var dir = UTF8ToString(folder);
     var start = function() { _homestead_start(); };
+    var refused = function(why) {
+      console.warn('The save cannot be kept in this browser: ' + why);
+      if (typeof Module.onStoreProblem === 'function') Module.onStoreProblem(String(why));
+    };
+    // No IndexedDB at all (some private modes): IDBFS would abort the game, so the folder stays
+    // in memory only, and the game plays without keeping anything.
+    var hasIndexedDB = false;
+    try { hasIndexedDB = typeof indexedDB !== 'undefined' && !!indexedDB; } catch (e) { hasIndexedDB = false; }
+    if (!hasIndexedDB) {
+      refused('no IndexedDB');
+      start();
+      return;
+    }
+    homesteadSync.mounted = true;
     if (FS.analyzePath(dir).exists && FS.isMountpoint(FS.lookupPath(dir).node)) {
-      start();  // the page mounted and read it already (web/shell.js)
+      start();  // the page mounted and read it already
       return;
     }
     try {
       FS.mkdirTree(dir);
       FS.mount(IDBFS, {}, dir);
     } catch (e) {
-      console.warn('The save cannot be kept in this browser: ' + e);
-      if (typeof Module.onStoreProblem === 'function') Module.onStoreProblem(String(e));
+      homesteadSync.mounted = false;
+      refused(e);
       start();
       return;
     }
     FS.syncfs(true, function(err) {
       if (err) {
-        console.warn('The save could not be read from the browser\'s storage: ' + err);
-        if (typeof Module.onStoreProblem === 'function') Module.onStoreProblem(String(err));
+        homesteadSync.mounted = false;  // nothing to write back to either
+        refused(err);
       }
       start();
     });
   },
 
-  $homesteadSync: {busy: false, again: false, askedToPersist: false},
+  $homesteadSync: {mounted: false, busy: false, again: false, askedToPersist: false},
   homestead_store_written__deps: ['$homesteadSync'],
   homestead_store_written: function() {
     var s = homesteadSync;
+    if (!s.mounted) return;
     if (!s.askedToPersist) {
       // Asked once there is something worth keeping: the browser may then never evict the save.
       s.askedToPersist = true;
