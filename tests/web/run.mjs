@@ -122,7 +122,7 @@ for (const [what, words, before, downloads] of failures) {
 await test('storage refused: the player is told, the game plays on', async () => {
   const context = await browser.createBrowserContext();
   try {
-    const game = await openPage(context, base, {
+    const game = await openPage(context, `${base}?scene=GrowIt&log=1`, {
       troubled: true,
       before: (page) => page.evaluateOnNewDocument(() => {
         Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
@@ -134,6 +134,9 @@ await test('storage refused: the player is told, the game plays on', async () =>
     expect(/cannot be kept/.test(text || ''), `no notice: ${text}`);
     await game.page.click('#notice-button');
     expect(await game.page.evaluate(() => document.getElementById('notice').hidden), '"Play anyway" left the notice up');
+    // The game runs on: its frames go on (the ad network answers after a second of them).
+    await waitLog(game, /^Ad network: ad of unit .* loaded$/, { timeout: 10000 });
+    expect((await pageState(game)).state === 'playing', `the game stopped: ${(await pageState(game)).failure}`);
   } finally {
     await context.close();
   }
