@@ -37,8 +37,15 @@ done
 
 step "the game (emcmake)"
 configured=$(date +%s)
+# A compiler cache, where there is one, keyed on paths relative to the tree: a fresh clone (CI)
+# compiles only what changed since any earlier build on this machine.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 emcmake cmake -S . -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOMESTEAD_WEB_PREFIX="$prefix" \
-  -DHOMESTEAD_WEB_FONTS="$game_fonts" >/dev/null
+  -DHOMESTEAD_WEB_FONTS="$game_fonts" "${launcher[@]}" >/dev/null
 cmake --build "$out/game" -j "$jobs"
 compiled=$(date +%s)
 

@@ -15,7 +15,7 @@ fi
 # subsetter, python for serving, and chromium with node for the browser tests. The libraries' own
 # sources come from Debian's source packages, fetched by tools/build-web.sh.
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten opus-tools python3-fonttools python3 chromium nodejs dpkg-dev xz-utils bzip2)
+  packages+=(emscripten opus-tools python3-fonttools python3 chromium nodejs dpkg-dev xz-utils bzip2 ccache)
   # Debian's node comes without npm; a node from elsewhere (NodeSource) brings its own.
   if ! command -v npm >/dev/null; then
     packages+=(npm)
