@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  serve, launch, openPage, started, pageState, sleep, count, waitLog, tap, drag, readSave, problems,
+  serve, launch, openPage, started, pageState, sleep, count, waitLog, at, tap, drag, readSave, problems,
 } from './harness.mjs';
 
 const argv = process.argv.slice(2);
@@ -306,6 +306,30 @@ await test('a hidden tab pauses fruit throwing; a pull throws the fruit, a short
   expect(count(game, THROW) === 1, `one pull threw ${count(game, THROW)} fruits`);
   await sleep(300);
   await shot(game, 'DropIt-touch');
+});
+
+await test('a finger held and moved over the sheep shears its wool, as the mouse does', async () => {
+  expect(game, 'no page');
+  await game.page.goto(`${base}?scene=SheepShave&log=1`, { waitUntil: 'domcontentloaded' });
+  game.log.length = 0;
+  await started(game);
+  await waitLog(game, CAPTION, { timeout: 10000 });
+  await sleep(2500);  // the first sheep walks in
+  const TUFT = /^sound: tuft-pop$/;
+  expect(count(game, TUFT) === 0, 'wool fell before a touch');
+  // Back and forth across the sheep's body, the finger down all the while.
+  const t = game.page.touchscreen;
+  const p = (x, y) => at(game, x, y);
+  const start = p(450, 1050);
+  await t.touchStart(start.x, start.y);
+  for (let i = 1; i <= 40; ++i) {
+    const q = p(450 + 300 * Math.abs(((i / 10) % 2) - 1), 1000 + 6 * i);
+    await sleep(40);
+    await t.touchMove(q.x, q.y);
+  }
+  await t.touchEnd();
+  await waitLog(game, TUFT, { timeout: 3000 });
+  await shot(game, 'SheepShave-touch');
 });
 
 await test('after the first visit the game starts with no network', async () => {
