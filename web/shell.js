@@ -192,29 +192,12 @@
       { label: 'Play anyway', run: hideNotice });
   }
 
-  // A browser without IndexedDB at all: emscripten's IDBFS would abort the whole game on it, where
-  // a refusal (private browsing elsewhere) only fails the save's reads and writes. Such a browser
-  // gets an IndexedDB that refuses every database, so the game plays on from a save in memory.
-  function refuseIndexedDB() {
-    var refusing = {
-      open: function () {
-        throw new DOMException('this browser keeps no data for the page', 'SecurityError');
-      }
-    };
-    try {
-      Object.defineProperty(window, 'indexedDB', { value: refusing, configurable: true, writable: true });
-    } catch (e) {
-      console.warn('homestead page: no IndexedDB, and none can stand in: ' + e);
-    }
-  }
-
   // Asked before the game starts: a browser without IndexedDB is told to the player even before
   // the game finds out.
   function checkStorage() {
     try {
       if (!window.indexedDB) {
         storageRefused('no IndexedDB');
-        refuseIndexedDB();
         return;
       }
       var request = indexedDB.open('homestead-storage-check', 1);
