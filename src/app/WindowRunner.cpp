@@ -222,6 +222,13 @@ public:
         if (Obey(CollectEvents(translator, wait), engine, window, playerDriven)) {
             return false;
         }
+#ifdef __EMSCRIPTEN__
+        // The browser leaves full screen by itself (its own back gesture or key): the setting follows.
+        if (wasFullscreen && !window.fullscreen()) {
+            PlayerPrefs::SetInt(SettingsKeys::Fullscreen, 0);
+        }
+        wasFullscreen = window.fullscreen();
+#endif
         if (playerDriven && translator.paused()) {
             // Frozen where it was; keep the picture up unless nobody can see it.
             if (!away) {
@@ -318,6 +325,9 @@ private:
     Clock::time_point lastDrawn{};
     bool away = false;
     bool finished = false;
+#ifdef __EMSCRIPTEN__
+    bool wasFullscreen = false;
+#endif
     // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
     // that is minimised, hidden or not in focus.
     const bool playerDriven;
