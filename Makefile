@@ -6,12 +6,13 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
+WEB_PORT   ?= 8080
 DESTDIR    ?=
 # `make install` builds in a folder of its own, only the game; Release installs stripped.
 INSTALL_BUILD ?= build-install
 INSTALL_TYPE  ?= Release
 
-.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package package-test clean
+.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package package-test clean web web-serve web-test
 
 all: build
 
@@ -77,5 +78,24 @@ package: deps
 package-test: package
 	@./tools/package-test.sh build-package/homestead_*_$$(dpkg --print-architecture).deb
 
+# The browser build, build-web/site/ (docs/WEB.md): Debian's emscripten, the libraries compiled
+# once into ~/.cache/homestead, the music rendered by the native build.
+web: configure
+	@./tools/install-deps.sh --web
+	@BUILD=$(BUILD) JOBS=$(JOBS) ./tools/build-web.sh
+
+# The site on this machine only (loopback), for a browser here or the page's tests.
+web-serve: web
+	@echo "Serving build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@cd build-web/site && exec python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The site played in Debian's chromium as a phone would (tests/web/, docs/WEB.md), on a free
+# loopback port; ends with "N passed, N failed". puppeteer-core comes from the npm registry, with
+# no browser download. WEB_TEST_ARGS: e.g. --only consent, --jobs 1, --shots DIR.
+web-test: web
+	@cd tests/web && { [ -d node_modules/puppeteer-core ] || \
+	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error; }
+	@node tests/web/run.mjs --site build-web/site $(WEB_TEST_ARGS)
+
 clean:
-	rm -rf build build-release build-asan build-fuzz build-package build-install
+	rm -rf build build-release build-asan build-fuzz build-package build-install build-web build-nowindow

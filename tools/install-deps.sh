@@ -11,6 +11,16 @@ packages=(cmake ninja-build g++ pkg-config
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# The browser build: Debian's emscripten, an Opus encoder for the pre-rendered music, a font
+# subsetter, python for serving, and chromium with node for the browser tests. The libraries' own
+# sources come from Debian's source packages, fetched by tools/build-web.sh.
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten opus-tools python3-fonttools python3 chromium nodejs dpkg-dev xz-utils bzip2 ccache)
+  # Debian's node comes without npm; a node from elsewhere (NodeSource) brings its own.
+  if ! command -v npm >/dev/null; then
+    packages+=(npm)
+  fi
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include "app/WindowRunner.h"
 
+#include "app/FrameTimeReport.h"
 #include "app/HeadlessRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/InputRecorder.h"
@@ -26,6 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +44,8 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
+#ifndef __EMSCRIPTEN__
+// A page has no window of its own to place: this is the desktop's.
 // Where the window was, kept in the store between runs (ints, desktop window coordinates).
 // Contract: docs/CONTRACT.md (store keys).
 constexpr const char* WindowXKey = "Settings.WindowX";
@@ -68,6 +75,7 @@ void RememberGeometry(const GameWindow& window) {
     PlayerPrefs::SetInt(WindowWidthKey, g.width);
     PlayerPrefs::SetInt(WindowHeightKey, g.height);
 }
+#endif
 
 void SetFullscreen(GameWindow& window, bool on) {
     window.SetFullscreen(on);
@@ -245,44 +253,63 @@ struct FrameStats {
     }
 };
 
-int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOptions& options,
-         DeviceInputTranslator& translator) {
-    RunSession session(engine, options, std::cout);
-    std::optional<InputRecorder> recorder;
-    if (!options.recordPath.empty()) {
-        recorder.emplace(engine, options.recordPath);
-    }
-    engine.pauseAllowed = true;
-    WindowControl::SetFullscreenHandler([&window](bool on) { SetFullscreen(window, on); });
-    FixedFrameClock frames(engine.fixedFrameTime);
-    FramePacer pacer(DrawingRate(window), window.vsync() && !window.SoftwareRenderer());
-    FrameStats stats;
-    if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
-        stats.wanted = true;
-    }
-    PoseInterpolation poses;
-    long long posesOfScene = -1;
-    Clock::time_point last = Clock::now();
-    Clock::time_point lastDrawn{};
-    bool away = false;
-    bool finished = false;
-    // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
-    // that is minimised, hidden or not in focus.
-    const bool playerDriven = !options.autoplay && options.inputEvents.empty();
-    while (!finished) {
-        const bool stopped = playerDriven && translator.paused();
-        if (Obey(CollectEvents(translator, stopped), engine, window, playerDriven)) {
-            break;
+// The play loop, one picture at a time: the desktop calls Frame() round and round, the browser
+// once per animation frame (it must not block there), so both run the same code per frame.
+class PlayLoop {
+public:
+    PlayLoop(GameWindow& window, Renderer& renderer, Engine& engine, const RunOptions& options,
+             DeviceInputTranslator& translator)
+        : window(window),
+          renderer(renderer),
+          engine(engine),
+          translator(translator),
+          session(engine, options, std::cout),
+          frames(engine.fixedFrameTime),
+          pacer(DrawingRate(window), window.vsync() && !window.SoftwareRenderer()),
+          playerDriven(!options.autoplay && options.inputEvents.empty()) {
+        if (!options.recordPath.empty()) {
+            recorder.emplace(engine, options.recordPath);
         }
+        engine.pauseAllowed = true;
+        WindowControl::SetFullscreenHandler([&window](bool on) { SetFullscreen(window, on); });
+        if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
+            stats.wanted = true;
+        }
+        if (options.frameStats) {
+            frameTimes.emplace(std::cout);
+        }
+    }
+
+    // One turn of the loop; false once the run is over (closed, or a stop rule met).
+    bool Frame() {
+        const Clock::time_point began = Clock::now();
+#ifdef __EMSCRIPTEN__
+        const bool wait = false;  // the browser calls again at its next frame; nothing may block it
+#else
+        const bool wait = playerDriven && translator.paused();
+#endif
+        if (Obey(CollectEvents(translator, wait), engine, window, playerDriven)) {
+            return false;
+        }
+#ifdef __EMSCRIPTEN__
+        // The browser leaves full screen by itself (its own back gesture or key): the setting follows.
+        if (wasFullscreen && !window.fullscreen()) {
+            PlayerPrefs::SetInt(SettingsKeys::Fullscreen, 0);
+        }
+        wasFullscreen = window.fullscreen();
+#endif
         if (playerDriven && translator.paused()) {
             // Frozen where it was; keep the picture up unless nobody can see it.
             if (!away) {
                 Audio::Pause();  // the sound holds still with the game
             }
             away = true;
+#ifndef __EMSCRIPTEN__
+            // A page keeps its last picture by itself, and draws none while hidden.
             DrawTo(window, renderer, engine);
             window.Swap();
-            continue;
+#endif
+            return true;
         }
         const Clock::time_point now = Clock::now();
         if (away) {
@@ -308,7 +335,7 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
             }
         }
         if (finished) {
-            break;
+            return false;
         }
         poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
                                                          engine.time().fixedDelta));
@@ -327,52 +354,134 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
             ++stats.unchanged;
         }
         ++stats.drawn;
-        pacer.FrameDone();
-    }
-    stats.Report();
-    WindowControl::SetFullscreenHandler(nullptr);
-    engine.pauseAllowed = false;
-    engine.SetPaused(false);
-    RememberGeometry(window);
-    int status = session.ExitStatus();
-    if (status != 0) {
-        std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
-    }
-    if (recorder) {
-        std::string error;
-        if (!recorder->Save(error)) {
-            std::fprintf(stderr, "homestead: %s\n", error.c_str());
-            status = 2;
+        if (frameTimes) {
+            frameTimes->Add(began, Clock::now());
         }
+#ifndef __EMSCRIPTEN__
+        pacer.FrameDone();  // the browser paces by itself (requestAnimationFrame)
+#endif
+        return true;
     }
-    return status;
+
+    // After the last frame: what the run leaves behind, and its exit status.
+    int End() {
+        stats.Report();
+        WindowControl::SetFullscreenHandler(nullptr);
+        engine.pauseAllowed = false;
+        engine.SetPaused(false);
+#ifndef __EMSCRIPTEN__
+        RememberGeometry(window);
+#endif
+        int status = session.ExitStatus();
+        if (status != 0) {
+            std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
+        }
+        if (recorder) {
+            std::string error;
+            if (!recorder->Save(error)) {
+                std::fprintf(stderr, "homestead: %s\n", error.c_str());
+                status = 2;
+            }
+        }
+        return status;
+    }
+
+private:
+    GameWindow& window;
+    Renderer& renderer;
+    Engine& engine;
+    DeviceInputTranslator& translator;
+    RunSession session;
+    std::optional<InputRecorder> recorder;
+    FixedFrameClock frames;
+    FramePacer pacer;
+    FrameStats stats;
+    std::optional<FrameTimeReport> frameTimes;
+    PoseInterpolation poses;
+    long long posesOfScene = -1;
+    Clock::time_point last = Clock::now();
+    Clock::time_point lastDrawn{};
+    bool away = false;
+    bool finished = false;
+#ifdef __EMSCRIPTEN__
+    bool wasFullscreen = false;
+#endif
+    // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
+    // that is minimised, hidden or not in focus.
+    const bool playerDriven;
+};
+
+// Everything a run in the window holds. The members go in the reverse of this order: the loop
+// (which reads the engine), then the renderer's OpenGL objects before the window's context, and
+// last the caller's run state.
+struct WindowRun {
+    std::shared_ptr<void> keepAlive;
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::optional<DeviceInputTranslator> translator;
+    std::optional<PlayLoop> loop;
+};
+
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<WindowRun>& BrowserRun() {
+    static std::unique_ptr<WindowRun> run;
+    return run;
 }
+
+void BrowserFrame() {
+    std::unique_ptr<WindowRun>& run = BrowserRun();
+    if (!run || run->loop->Frame()) {
+        return;
+    }
+    emscripten_cancel_main_loop();
+    const int status = run->loop->End();
+    run.reset();
+    // The page may show the end of a bot's or script's run (autoplay with levels=N).
+    EM_ASM({ if (typeof Module.onGameEnd === "function") { Module.onGameEnd($0); } }, status);
+}
+#endif
 }  // namespace
 
-int RunInWindow(Engine& engine, const RunOptions& options) {
+int RunInWindow(Engine& engine, const RunOptions& options, std::shared_ptr<void> keepAlive) {
+    auto run = std::make_unique<WindowRun>();
+    run->keepAlive = std::move(keepAlive);
     std::string error;
     WindowSettings settings;
     const bool screenshot = !options.screenshotPath.empty();
     settings.vsync = !screenshot;
+#ifdef __EMSCRIPTEN__
+    // Only full screen carries over to a page; the browser grants it at the player's first touch.
+    settings.fullscreen = PlayerPrefs::GetInt(SettingsKeys::Fullscreen, 0) != 0;
+#else
     if (!screenshot) {
         RestoreGeometry(settings);  // a picture is always of the default window
     }
-    auto window = GameWindow::Open(settings, error);
-    if (!window) {
+#endif
+    run->window = GameWindow::Open(settings, error);
+    if (!run->window) {
         std::fprintf(stderr, "homestead: %s (try --headless)\n", error.c_str());
         return 2;
     }
-    auto renderer = Renderer::Create(error, window->PreferredSamples());
-    if (!renderer) {
+    run->renderer = Renderer::Create(error, run->window->PreferredSamples());
+    if (!run->renderer) {
         std::fprintf(stderr, "homestead: cannot draw: %s\n", error.c_str());
         return 2;
     }
     int w = 0;
     int h = 0;
-    window->WindowSize(w, h);
-    DeviceInputTranslator translator(w, h);
-    const int status = screenshot ? TakeScreenshot(*window, *renderer, engine, options, translator)
-                                  : Play(*window, *renderer, engine, options, translator);
-    renderer.reset();  // its OpenGL objects go before the context
-    return status;
+    run->window->WindowSize(w, h);
+    run->translator.emplace(w, h);
+    if (screenshot) {
+        return TakeScreenshot(*run->window, *run->renderer, engine, options, *run->translator);
+    }
+    run->loop.emplace(*run->window, *run->renderer, engine, options, *run->translator);
+#ifdef __EMSCRIPTEN__
+    BrowserRun() = std::move(run);
+    emscripten_set_main_loop(BrowserFrame, 0, 0);  // at the display's rate, through requestAnimationFrame
+    return StillRunning;
+#else
+    while (run->loop->Frame()) {
+    }
+    return run->loop->End();
+#endif
 }

@@ -139,6 +139,21 @@ void AudioEngine::OpenMusic(const std::string& soundfontPath, bool inBackground)
     }
 }
 
+void AudioEngine::ExpectProvidedMusic() {
+    if (mixer) {
+        music = TuneLibrary::Provided(tunes);
+    }
+}
+
+void AudioEngine::ProvideTune(const std::string& name, std::vector<float> loop) {
+    if (music) {
+        music->Provide(name, std::move(loop));
+        if (name == currentTune) {
+            musicShown = false;  // the next frame's end starts it
+        }
+    }
+}
+
 void AudioEngine::Music(std::string_view tune) {
     if (tune == currentTune) {
         return;  // a scene of the same tune: it plays on where it was

@@ -55,6 +55,10 @@ public:
     // `inBackground` every tune is made on a thread from now on (the window); else each tune is
     // made when first asked for (headless, repeatable).
     void OpenMusic(const std::string& soundfontPath, bool inBackground = false);
+    // No soundfont here: the loops come from outside (the browser decodes pre-rendered tunes) and
+    // are handed in with ProvideTune, each heard from the moment it is there.
+    void ExpectProvidedMusic();
+    void ProvideTune(const std::string& name, std::vector<float> loop);
     // Every mixed sample also goes to `recorder` (not owned; null for none).
     void Record(WavWriter* recorder) { this->recorder = recorder; }
     void SetLock(std::function<void(bool locked)> lock) { this->lock = std::move(lock); }
