@@ -56,10 +56,20 @@ AudioRun::~AudioRun() {
         engine.RemoveFrameEndHook(hook);
     }
     Audio::Use(previous);
+    FinishSoundFile();
+}
+
+bool AudioRun::FinishSoundFile() {
     device.reset();  // the callback stops before the engine it reads goes
-    if (wav && !wav->Close()) {
-        Debug::LogError("The sound file could not be written in full");
+    if (wav) {
+        audio->Record(nullptr);
+        if (!wav->Close()) {
+            soundFileFailed = true;
+            Debug::LogError("The sound file could not be written in full");
+        }
+        wav.reset();
     }
+    return !soundFileFailed;
 }
 
 void AudioRun::EndOfFrame() {

@@ -29,6 +29,11 @@ public:
     AudioRun(const AudioRun&) = delete;
     AudioRun& operator=(const AudioRun&) = delete;
 
+    // The run is over: the sound device stops and the sound file gets its header. False (and
+    // an error on the log) when the file could not be written in full, so the run can say so
+    // in its exit status. Called again, or by the destructor, it does nothing more.
+    bool FinishSoundFile();
+
 private:
     void EndOfFrame();
     void Follow();
@@ -44,4 +49,5 @@ private:
     int hook = 0;
     long long framesEnded = 0;
     long long sceneLoads = 0;
+    bool soundFileFailed = false;
 };

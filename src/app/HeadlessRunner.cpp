@@ -30,11 +30,7 @@ std::unique_ptr<Bot> MakeBotFor(const std::string& sceneName) {
     return bot;
 }
 
-std::string Seconds(double t) {
-    char buf[64];
-    std::snprintf(buf, sizeof(buf), "%.2f", t);
-    return buf;
-}
+std::string Seconds(double t) { return FixedDecimals(t, 2); }
 }  // namespace
 
 RunSession::RunSession(Engine& engine, const RunOptions& options, std::ostream& levelOut)

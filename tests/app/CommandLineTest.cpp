@@ -4,8 +4,11 @@
 #include "platform/prefs/PrefsTestFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -102,8 +105,8 @@ TEST_F(CommandLineTest, AnUnusableStoreOrLogIsRefusedBeforeTheSaveIsOpened) {
     // Checked before any window opens.
     ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", prefsPath}), "--record names the preferences store itself",
                         "recording over the save");
-    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", folder.Path("save")}), "cannot write the recorded input to",
-                        "recording into a folder");
+    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", folder.Path("save")}),
+                        "--record " + folder.Path("save") + " cannot be used: it is a folder", "recording into a folder");
 #endif
     ExpectSaveUntouched("after the refusals");
     EXPECT_EQ(ReadWholeFile(folder.Path("tap.txt")).substr(0, 4), "0.5 ");
@@ -193,32 +196,67 @@ TEST_F(CommandLineTest, ACopyRefusedForAStoreInUseLeavesTheLogAlone) {
     EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
 }
 
-// A log that fails while the run writes it (a full disk; /dev/full refuses every write) is said
-// once on stderr, however many lines were lost, and the run itself goes on and ends as it would.
-TEST_F(CommandLineTest, ALogThatFailsMidRunIsReportedOnce) {
+// A log that fails while the run writes it (a disk that fills up) is said once on stderr, however
+// many lines were lost; the run goes on and ends with status 4, since it did not do all it was
+// asked. The game and the store commands alike.
+TEST_F(CommandLineTest, ALogThatFailsMidRunIsReportedOnceAndEndsWithFour) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+        long long diskBytes;  // room for the save, not for the whole log
+    };
+    const std::vector<Case> cases = {
+        {"game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"}, "level 1: GrowIt won at ", 2048},
+        {"store command with six warnings", {"prefs", "reset-everything"}, "", 400},
+    };
+    const std::string logPath = folder.Path("run.jsonl");
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--prefs", prefsPath, "--log", logPath};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessRun run = RunHomesteadBinary(folder, args, ChildWorld{c.diskBytes, {}});
+        EXPECT_EQ(run.status, 4) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.name << "\n" << run.out;
+        const std::string line = "homestead: cannot write the log file " + logPath + ": File too large; the run goes on "
+                                 "without it\n";
+        const size_t first = run.err.find(line);
+        EXPECT_NE(first, std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("cannot write the log file", first + line.size()), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(ReadWholeFile(logPath).size(), static_cast<size_t>(c.diskBytes)) << c.name;
+    }
+}
+
+// What a run writes besides its save, cut short: the status is 4, with one line naming what was
+// lost, and the save is still written (status 3 is for the save alone).
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenInFullEndsWithFour) {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full here";
     }
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        std::string out;
+        ChildWorld world;
+        std::string line;
     };
+    const std::string wav = folder.Path("run.wav");
     const std::vector<Case> cases = {
-        {"game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"}, "level 1: GrowIt won at "},
-        {"store command with six warnings", {"prefs", "reset-everything"}, ""},
+        {"standard output of the game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"},
+         ChildWorld{0, "/dev/full"}, "homestead: the standard output could not be written in full\n"},
+        {"standard output of a store command", {"prefs", "show"}, ChildWorld{0, "/dev/full"},
+         "homestead prefs: the standard output could not be written in full\n"},
+        {"the sound file", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--audio-out", wav},
+         ChildWorld{1 << 20, {}}, "homestead: the sound file " + wav + " could not be written in full\n"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"--prefs", prefsPath, "--log", "/dev/full"};
+        WriteWholeFile(prefsPath, SaveText);
+        std::vector<std::string> args = {"--prefs", prefsPath};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const ProcessRun run = Run(args);
-        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
-        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.name << "\n" << run.out;
-        const std::string line = "homestead: cannot write the log file /dev/full: No space left on device; the run goes on "
-                                 "without it\n";
-        const size_t first = run.err.find(line);
-        EXPECT_NE(first, std::string::npos) << c.name << "\n" << run.err;
-        EXPECT_EQ(run.err.find("cannot write the log file", first + line.size()), std::string::npos) << c.name << "\n" << run.err;
+        const ProcessRun run = RunHomesteadBinary(folder, args, c.world);
+        EXPECT_EQ(run.status, 4) << c.name << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.line), std::string::npos) << c.name << "\n" << run.err;
+        if (c.args[0] == "--headless") {
+            EXPECT_EQ(Run({"--prefs", prefsPath, "prefs", "get", "Money"}).out, "202\n") << c.name << ": the reward saved";
+        }
     }
 }
 
@@ -294,4 +332,58 @@ TEST_F(CommandLineTest, AutoplayPrintsALineForEachLevel) {
         Run({"--headless", "--scene", "WoodCut", "--autoplay", "--levels", "1", "--seed", "1", "--prefs", prefsPath});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::regex_match(run.out, std::regex("level 1: WoodCut (won|lost) at [0-9]+\\.[0-9]{2} s\n"))) << run.out;
+}
+
+// A FIFO, a folder or a device named for a file the run reads or writes is refused at once,
+// before the store is locked: opening a FIFO would wait for ever with the save locked, a device
+// would feed or swallow the run. /dev/null, which means "nothing", is fine.
+TEST_F(CommandLineTest, FifosFoldersAndDevicesAreRefusedBeforeTheStoreIsLocked) {
+    const std::string fifo = folder.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Kind {
+        std::string path;
+        std::string problem;
+    };
+    const std::vector<Kind> kinds = {
+        {fifo, "it is a FIFO"}, {folder.Path("save"), "it is a folder"}, {"/dev/zero", "it is a device, not a regular file"}};
+    struct Use {
+        const char* name;
+        std::function<std::vector<std::string>(const std::string&)> args;
+        bool environment;
+    };
+    const auto headless = [](std::vector<std::string> more) {
+        std::vector<std::string> args = {"--headless", "--scene", "GrowIt", "--max-seconds", "1"};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const std::vector<Use> uses = {
+        {"--log", [&](const std::string& p) { return headless({"--log", p}); }, false},
+        {"--audio-out", [&](const std::string& p) { return headless({"--audio-out", p}); }, false},
+        {"--input", [&](const std::string& p) { return headless({"--input", p}); }, false},
+        {"HOMESTEAD_SOUNDFONT", [&](const std::string&) { return headless({"--audio-out", folder.Path("a.wav")}); }, true},
+        {"--log of a store command", [&](const std::string& p) { return std::vector<std::string>{"--log", p, "prefs", "show"}; },
+         false},
+#ifdef HOMESTEAD_HAVE_WINDOW
+        {"--record", [&](const std::string& p) { return std::vector<std::string>{"--record", p}; }, false},
+#endif
+    };
+    for (const Use& use : uses) {
+        for (const Kind& kind : kinds) {
+            const std::string context = std::string(use.name) + " " + kind.path;
+            std::vector<std::string> args = {"--prefs", prefsPath};
+            const std::vector<std::string> more = use.args(kind.path);
+            args.insert(args.end(), more.begin(), more.end());
+            ChildWorld world;
+            if (use.environment) {
+                world.env.push_back("HOMESTEAD_SOUNDFONT=" + kind.path);
+            }
+            const ProcessRun run = RunHomesteadBinary(folder, args, world);
+            ExpectOneLineNaming(run, kind.path + " cannot be used: " + kind.problem, context);
+            ExpectSaveUntouched(context);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("a.wav"))) << "refused before the sound file is made";
+    const ProcessRun nothing = Run(headless({"--prefs", prefsPath, "--log", "/dev/null", "--audio-out", "/dev/null",
+                                             "--input", "/dev/null"}));
+    EXPECT_EQ(nothing.status, 0) << nothing.err;
 }

@@ -34,7 +34,11 @@ bool WriteAll(int fd, std::string_view content) {
 }
 
 std::string WriteAndSync(const std::string& tmpPath, std::string_view content, UniqueFd* keep = nullptr) {
-    UniqueFd fd(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // A leftover of a cut-off write goes first, and the new file is made, never opened: a name
+    // left there as a hard link to some other file, or a link, must not be written through.
+    // Removing the name leaves whatever it linked to as it was.
+    ::unlink(tmpPath.c_str());
+    UniqueFd fd(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.IsOpen()) {
         return Failure("cannot create", tmpPath);
     }
