@@ -7,6 +7,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 
+#include <cstdio>
 #include <string>
 
 #ifdef HOMESTEAD_HAVE_WINDOW
@@ -43,6 +44,8 @@ AudioRun::AudioRun(Engine& engine, const RunOptions& options, std::unique_ptr<Wa
         std::string deviceError;
         device = AudioDevice::Open(*audio, deviceError);
         if (!device) {
+            // One line for the player; the log keeps the libraries' reason.
+            std::fprintf(stderr, "homestead: no sound device: playing silently\n");
             Debug::LogWarning("No sound device: " + deviceError);
         }
     }

@@ -13,7 +13,9 @@ const char* const Footer = R"(Scripted input (--input), one event per line, '#' 
   origin bottom-left (docs/INPUT_SCRIPT.md).
 Store commands: homestead [--prefs FILE] prefs show|get KEY|set-int KEY V|set-float KEY V|delete KEY|
   reset-all|...  (homestead prefs help lists them all)
-Exit status: 0 done, 1 --levels not reached within --max-seconds, 2 bad usage or unusable input.
+Exit status: 0 done, 1 --levels not reached within --max-seconds, 2 bad usage or unusable input,
+  3 progress could not be saved, 4 the log, the sound file or standard output
+  could not be written in full.
 Details: docs/COMMAND_LINE.md)";
 
 template <typename T>

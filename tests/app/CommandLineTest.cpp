@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -130,6 +131,33 @@ TEST_F(CommandLineTest, VersionAndHelpExitZero) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
     EXPECT_EQ(help.err, "");
+}
+
+// Every status the game ends with is listed in --help, and the man page and the README say the
+// same: a script reading the status should not need the source.
+TEST_F(CommandLineTest, TheHelpTheManPageAndTheReadmeListEveryExitStatus) {
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string help = lower(Run({"--help"}).out);
+    const std::string page = lower(ReadWholeFile(std::string(HOMESTEAD_SOURCE_DIR) + "/data/homestead.6"));
+    const std::string readme = lower(ReadWholeFile(std::string(HOMESTEAD_SOURCE_DIR) + "/README.md"));
+    const std::string pageStatuses = page.substr(std::min(page.size(), page.find(".sh exit status")));
+    struct Status {
+        int code;
+        const char* words;  // what all three say about it
+    };
+    for (const Status& s : {Status{0, "done"}, Status{1, "levels"}, Status{2, "bad usage"},
+                            Status{3, "could not be saved"}, Status{4, "could not be written in full"}}) {
+        const std::string code = std::to_string(s.code);
+        EXPECT_NE(help.find(" " + code + " "), std::string::npos) << code << "\n" << help;
+        EXPECT_NE(help.find(s.words), std::string::npos) << code;
+        EXPECT_NE(pageStatuses.find(".b " + code + "\n"), std::string::npos) << code;
+        EXPECT_NE(pageStatuses.find(s.words), std::string::npos) << code;
+        EXPECT_NE(readme.find(" " + code + " "), std::string::npos) << code;
+        EXPECT_NE(readme.find(s.words), std::string::npos) << code;
+    }
 }
 
 TEST_F(CommandLineTest, PrefsCommandsGoToTheStore) {
@@ -386,4 +414,17 @@ TEST_F(CommandLineTest, FifosFoldersAndDevicesAreRefusedBeforeTheStoreIsLocked) 
     const ProcessRun nothing = Run(headless({"--prefs", prefsPath, "--log", "/dev/null", "--audio-out", "/dev/null",
                                              "--input", "/dev/null"}));
     EXPECT_EQ(nothing.status, 0) << nothing.err;
+}
+
+// Without a display and without --headless there is nowhere to show the game: said at once,
+// before the store is touched, instead of playing unseen until killed.
+TEST_F(CommandLineTest, NoDisplayAndNoHeadlessIsRefused) {
+#ifdef HOMESTEAD_HAVE_WINDOW
+    const ProcessRun run = Run({"--prefs", prefsPath, "--scene", "WoodCut", "--max-seconds", "1"});
+    ExpectOneLineNaming(run, "no display: use --headless", "no display");
+    EXPECT_EQ(run.err, "homestead: no display: use --headless\n");
+    ExpectSaveUntouched("no display");
+#else
+    GTEST_SKIP() << "a build without the window refuses every window start";
+#endif
 }

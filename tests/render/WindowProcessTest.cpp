@@ -263,6 +263,22 @@ TEST_F(WindowProcessTest, AQuitRequestClosesTheWindowCleanly) {
     EXPECT_EQ(Wait(pid), 0) << ReadWholeFile(scratch.Path("quit.err"));
 }
 
+// No sound device at all (ALSA with nothing configured, as on a machine without a card): the
+// sound libraries' own complaints stay off the terminal, and one line says what it means.
+TEST_F(WindowProcessTest, AWindowWithoutASoundDeviceSaysSoInOneLine) {
+    WriteWholeFile(scratch.Path("empty-alsa.conf"), "");
+    const WindowChild child =
+        SpawnHomestead(scratch, display, "nosound", {"--scene", "Menu", "--prefs", scratch.Path("nosound.json"), "--max-seconds", "1"},
+                       {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + scratch.Path("empty-alsa.conf")});
+    EXPECT_EQ(WaitFor(child), 0);
+    const std::string err = ReadWholeFile(child.err);
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    const std::string line = "homestead: no sound device: playing silently\n";
+    const size_t at = err.find(line);
+    EXPECT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << err;
+}
+
 TEST_F(WindowProcessTest, AnUnwritablePictureIsAFailureNotASuccess) {
     std::vector<std::string> args = ShotArgs("Menu", "bad", 0.0);
     args[7] = scratch.Path("no-such-folder/shot.png");
