@@ -19,6 +19,7 @@
 #include "platform/random/Random.h"
 #include "scenes/BuildOrder.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -353,7 +354,21 @@ int RunGame(const CommandLine& line) {
 }
 }  // namespace
 
+namespace {
+// The terminal closing (SIGHUP) ends the run as SIGTERM does: in the window that is a quit
+// request, which saves and finishes every file; headless, SIGTERM's own ending.
+extern "C" void HangUpAsTerminate(int) { ::raise(SIGTERM); }
+}  // namespace
+
 int RunHomestead(int argc, char** argv) {
+    // Unless whoever started us asked for hang-ups to be ignored (nohup).
+    struct sigaction before {};
+    if (::sigaction(SIGHUP, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) {
+        struct sigaction hangUp {};
+        hangUp.sa_handler = HangUpAsTerminate;
+        sigemptyset(&hangUp.sa_mask);
+        ::sigaction(SIGHUP, &hangUp, nullptr);
+    }
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::Help:

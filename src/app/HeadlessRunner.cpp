@@ -174,7 +174,7 @@ int RunHeadless(Engine& engine, const RunOptions& options, std::ostream& out, st
     }
     const int status = session.ExitStatus();
     if (status != 0) {
-        err << "homestead: " << session.Shortfall() << '\n';
+        err << "homestead: " << OneLine(session.Shortfall()) << '\n';
     }
     return status;
 }

@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/log/Format.h"
 #include "platform/loop/BackKey.h"
 #include "platform/loop/FixedFrameClock.h"
 #include "platform/loop/PauseRequest.h"
@@ -31,6 +32,8 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr int ExitNotSaved = 3;
+constexpr int ExitNotWritten = 4;
 
 // Where the window was, kept in the store between runs (ints, desktop window coordinates).
 constexpr const char* WindowXKey = "Settings.WindowX";
@@ -152,7 +155,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     window.Swap();
     std::string error;
     if (!WritePng(options.screenshotPath, picture, error)) {
-        std::fprintf(stderr, "homestead: %s\n", error.c_str());
+        std::fprintf(stderr, "homestead: %s\n", OneLine(error).c_str());
         return 2;
     }
     return 0;
@@ -258,13 +261,13 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
     RememberGeometry(window);
     int status = session.ExitStatus();
     if (status != 0) {
-        std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
+        std::fprintf(stderr, "homestead: %s\n", OneLine(session.Shortfall()).c_str());
     }
     if (recorder) {
         std::string error;
         if (!recorder->Save(error)) {
-            std::fprintf(stderr, "homestead: %s\n", error.c_str());
-            status = 2;
+            std::fprintf(stderr, "homestead: %s\n", OneLine(error).c_str());
+            status = status == ExitNotSaved ? status : ExitNotWritten;
         }
     }
     return status;
@@ -281,12 +284,12 @@ int RunInWindow(Engine& engine, const RunOptions& options) {
     }
     auto window = GameWindow::Open(settings, error);
     if (!window) {
-        std::fprintf(stderr, "homestead: %s (try --headless)\n", error.c_str());
+        std::fprintf(stderr, "homestead: %s (try --headless)\n", OneLine(error).c_str());
         return 2;
     }
     auto renderer = Renderer::Create(error, window->PreferredSamples());
     if (!renderer) {
-        std::fprintf(stderr, "homestead: cannot draw: %s\n", error.c_str());
+        std::fprintf(stderr, "homestead: cannot draw: %s\n", OneLine(error).c_str());
         return 2;
     }
     int w = 0;

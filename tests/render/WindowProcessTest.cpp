@@ -279,6 +279,38 @@ TEST_F(WindowProcessTest, AWindowWithoutASoundDeviceSaysSoInOneLine) {
     EXPECT_EQ(err.find(line, at + 1), std::string::npos) << err;
 }
 
+// The terminal closing ends the run as a quit does: the recording, the window's place and the
+// save are all written, exit 0. And the recording is written as the session goes: even a SIGKILL
+// leaves every event up to then, each on a whole line.
+TEST_F(WindowProcessTest, AHangUpEndsTheRunLikeAQuitAndTheRecordingIsWrittenAsItGoes) {
+    for (const int signal : {SIGHUP, SIGKILL}) {
+        const std::string tag = signal == SIGHUP ? "hangup" : "killed";
+        SCOPED_TRACE(tag);
+        const std::string record = scratch.Path(tag + ".txt");
+        const std::string prefs = scratch.Path(tag + ".json");
+        const pid_t pid = Spawn(tag, {"--scene", "WoodCut", "--seed", "1", "--prefs", prefs, "--autoplay", "--record", record});
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 600 && !CatchesTerminate(pid); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(CatchesTerminate(pid)) << "the window never opened: " << ReadWholeFile(scratch.Path(tag + ".err"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));  // the bot answers the consent and taps
+        ::kill(pid, signal);
+        const int status = Wait(pid);
+        const std::string script = ReadWholeFile(record);
+        EXPECT_EQ(script.rfind("# Recorded by homestead --record", 0), 0u) << script;
+        EXPECT_NE(script.find(" pointer down "), std::string::npos) << script;
+        ASSERT_FALSE(script.empty());
+        EXPECT_EQ(script.back(), '\n') << "whole lines only";
+        if (signal == SIGHUP) {
+            EXPECT_EQ(status, 0) << ReadWholeFile(scratch.Path(tag + ".err"));
+            EXPECT_NE(ReadWholeFile(prefs).find("Settings.WindowWidth"), std::string::npos) << "the window's place is kept";
+        } else {
+            EXPECT_EQ(status, 128 + SIGKILL);
+        }
+    }
+}
+
 TEST_F(WindowProcessTest, AnUnwritablePictureIsAFailureNotASuccess) {
     std::vector<std::string> args = ShotArgs("Menu", "bad", 0.0);
     args[7] = scratch.Path("no-such-folder/shot.png");
