@@ -53,6 +53,41 @@ void RestoreGeometry(WindowSettings& settings) {
     }
 }
 
+// Settings a player can change stay in their range when read; a stored value out of it (a hand
+// edit, another build) is put back in range in the store too, so the next start reads it sound.
+void RepairStoredSettings() {
+    struct Range {
+        const char* key;
+        int low;
+        int high;
+    };
+    for (const Range& r : {Range{SettingsKeys::SoundVolume, 0, 100}, Range{SettingsKeys::MusicVolume, 0, 100},
+                           Range{SettingsKeys::SoundMuted, 0, 1}, Range{SettingsKeys::MusicMuted, 0, 1},
+                           Range{SettingsKeys::Fullscreen, 0, 1}}) {
+        if (!PlayerPrefs::HasKey(r.key)) {
+            continue;
+        }
+        const int stored = PlayerPrefs::GetInt(r.key);
+        if (stored < r.low || stored > r.high) {
+            PlayerPrefs::SetInt(r.key, std::clamp(stored, r.low, r.high));
+        }
+    }
+}
+
+void RememberGeometry(const GameWindow& window);
+
+// A stored place the displays cannot hold was not used (GameWindow centres the window instead):
+// the window's real place goes back into the store at once.
+void RepairStoredGeometry(const WindowSettings& settings, const GameWindow& window) {
+    if (!settings.placed) {
+        return;
+    }
+    const WindowGeometry g = window.Geometry();
+    if (g.x != settings.x || g.y != settings.y || g.width != settings.width || g.height != settings.height) {
+        RememberGeometry(window);
+    }
+}
+
 void RememberGeometry(const GameWindow& window) {
     const WindowGeometry g = window.Geometry();
     if (g.width <= 0 || g.height <= 0) {
@@ -280,12 +315,16 @@ int RunInWindow(Engine& engine, const RunOptions& options) {
     const bool screenshot = !options.screenshotPath.empty();
     settings.vsync = !screenshot;
     if (!screenshot) {
+        RepairStoredSettings();
         RestoreGeometry(settings);  // a picture is always of the default window
     }
     auto window = GameWindow::Open(settings, error);
     if (!window) {
         std::fprintf(stderr, "homestead: %s (try --headless)\n", OneLine(error).c_str());
         return 2;
+    }
+    if (!screenshot) {
+        RepairStoredGeometry(settings, *window);
     }
     auto renderer = Renderer::Create(error, window->PreferredSamples());
     if (!renderer) {

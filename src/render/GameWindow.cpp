@@ -17,8 +17,11 @@ bool FitsADisplay(const WindowGeometry& g) {
     const int displays = SDL_GetNumVideoDisplays();
     for (int i = 0; i < displays; ++i) {
         SDL_Rect usable{};
+        // In 64 bits: a stored 2^31 - 1 must not wrap round to a place that seems to fit.
+        const auto right = static_cast<long long>(g.x) + g.width;
+        const auto bottom = static_cast<long long>(g.y) + g.height;
         if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && g.x >= usable.x && g.y >= usable.y &&
-            g.x + g.width <= usable.x + usable.w && g.y + g.height <= usable.y + usable.h) {
+            right <= static_cast<long long>(usable.x) + usable.w && bottom <= static_cast<long long>(usable.y) + usable.h) {
             return true;
         }
     }
@@ -41,8 +44,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     }
     std::unique_ptr<GameWindow> w(new GameWindow());
 
-    int width = settings.width;
-    int height = settings.height;
+    // A stored place that does not fit is not used at all: its size may be anything.
+    const bool restored = settings.placed && FitsADisplay({settings.x, settings.y, settings.width, settings.height});
+    int width = settings.placed && !restored ? WindowSettings{}.width : settings.width;
+    int height = settings.placed && !restored ? WindowSettings{}.height : settings.height;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h - 40) {
         // A small screen: shrink the window, still 9:16, so its bottom stays visible.
@@ -52,7 +57,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
-    if (settings.placed && FitsADisplay({settings.x, settings.y, settings.width, settings.height})) {
+    if (restored) {
         x = settings.x;
         y = settings.y;
         width = settings.width;
