@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "render/DisplayLoss.h"
 #include "render/WindowIcon.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         error = std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError();
         return nullptr;
     }
+    WatchForDisplayLoss(w->window);
     SDL_SetWindowMinimumSize(w->window, 180, 320);
     const PixelImage icon = DrawWindowIcon(64);
     if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
@@ -106,6 +108,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 }
 
 GameWindow::~GameWindow() {
+    if (DisplayLost()) {
+        // The X server is gone: closing the window would talk to it on SDL's other connection,
+        // whose broken pipe Xlib answers with exit(1) before the run has finished its files.
+        // The process is ending anyway; the kernel takes back what is left.
+        return;
+    }
     if (context != nullptr) {
         SDL_GL_DeleteContext(context);
     }

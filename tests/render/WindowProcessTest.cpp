@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -309,6 +310,41 @@ TEST_F(WindowProcessTest, AHangUpEndsTheRunLikeAQuitAndTheRecordingIsWrittenAsIt
             EXPECT_EQ(status, 128 + SIGKILL);
         }
     }
+}
+
+// The X server dies under a running game: the run ends as a closed window does, with its own
+// status (here 1: the levels asked for were not reached), the recording, the sound file's header
+// and the window's place all written; not Xlib's exit(1) on the spot.
+TEST_F(WindowProcessTest, ALostDisplayEndsTheRunAsAQuitAndFinishesEveryFile) {
+    std::string error;
+    std::unique_ptr<VirtualDisplay> own = VirtualDisplay::Start(error, 1080, 1920);
+    if (!own) {
+        GTEST_SKIP() << "no X server of its own: " << error;
+    }
+    const std::string record = scratch.Path("lost.txt");
+    const std::string wav = scratch.Path("lost.wav");
+    const std::string prefs = scratch.Path("lost.json");
+    const WindowChild child = SpawnHomestead(scratch, own->name(), "lost",
+                                             {"--scene", "WoodCut", "--seed", "1", "--prefs", prefs, "--autoplay", "--levels",
+                                              "50", "--record", record, "--audio-out", wav});
+    ASSERT_GT(child.pid, 0);
+    for (int i = 0; i < 600 && !CatchesTerminate(child.pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(CatchesTerminate(child.pid)) << "the window never opened: " << ReadWholeFile(child.err);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    own.reset();  // the server goes, with the game's window on it
+    EXPECT_EQ(WaitFor(child), 1) << ReadWholeFile(child.err);
+    const std::string err = ReadWholeFile(child.err);
+    EXPECT_NE(err.find("homestead: the display was lost"), std::string::npos) << err;
+    EXPECT_NE(err.find("levels ended"), std::string::npos) << err;
+    EXPECT_NE(ReadWholeFile(record).find(" pointer down "), std::string::npos);
+    const std::string sound = ReadWholeFile(wav);
+    ASSERT_GT(sound.size(), 44u);
+    const auto byteAt = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(sound[i])); };
+    const std::uint32_t dataBytes = byteAt(40) | byteAt(41) << 8 | byteAt(42) << 16 | byteAt(43) << 24;
+    EXPECT_EQ(dataBytes, sound.size() - 44) << "the header counts every sample written";
+    EXPECT_NE(ReadWholeFile(prefs).find("Settings.WindowWidth"), std::string::npos) << "the window's place is kept";
 }
 
 TEST_F(WindowProcessTest, AnUnwritablePictureIsAFailureNotASuccess) {
