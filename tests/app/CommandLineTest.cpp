@@ -428,3 +428,10 @@ TEST_F(CommandLineTest, NoDisplayAndNoHeadlessIsRefused) {
     GTEST_SKIP() << "a build without the window refuses every window start";
 #endif
 }
+
+// The shortfall line quotes the time limit: however small, it is written as a number on one line.
+TEST_F(CommandLineTest, TheShortfallLineShowsATinyTimeLimitAsANumber) {
+    const ProcessRun run = Run({"--headless", "--prefs", prefsPath, "--scene", "WoodCut", "--levels", "1", "--max-seconds", "1e-70"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "homestead: 0 of 1 levels ended within 1e-70 s of game time\n");
+}
