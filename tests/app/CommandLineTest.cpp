@@ -188,6 +188,23 @@ TEST_F(CommandLineTest, AStoreInUseByAnotherProcessIsAUsageError) {
                             "in use by another Homestead process", name);
         EXPECT_EQ(ReadWholeFile(prefsPath), SaveText) << name;
     }
+    // The refused name gets no lock file of its own: the second name's folder is as it was.
+    EXPECT_FALSE(std::filesystem::exists(hardLink + ".lock"));
+    EXPECT_EQ(Run({"--prefs", hardLink, "prefs", "set-int", "currentLevel", "9"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(hardLink + ".lock"));
+}
+
+// A recording asked of a start refused for another reason leaves no file behind: the recording
+// is only made once the run begins.
+TEST_F(CommandLineTest, ARefusedStartMakesNoRecording) {
+#ifdef HOMESTEAD_HAVE_WINDOW
+    const std::string record = folder.Path("new-recording.txt");
+    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", record, "--scene", "Nowhere"}), "unknown scene", "bad scene");
+    EXPECT_FALSE(std::filesystem::exists(record));
+    ExpectSaveUntouched("bad scene");
+#else
+    GTEST_SKIP() << "--record needs the window";
+#endif
 }
 
 // A second copy refused because the save is in use must not empty the first copy's log (nor

@@ -66,6 +66,7 @@ TEST_F(BadInputTest, UnknownScenesAreRefusedWithTheListOfScenes) {
         {{"--scene", "woodcut"}, unknown("woodcut")},
         {{"--scene", " WoodCut"}, unknown(" WoodCut")},
         {{"--scene", "WoodCut\t"}, unknown("WoodCut\\x09")},
+        {{"--scene", "Wood\x1b[2J\nCut"}, unknown("Wood\\x1b[2J\\x0aCut")},
         {{"--scene", "Wood Cut"}, unknown("Wood Cut")},
         {{"--scene", "-1"}, unknown("-1")},
         {{"--scene", "+1"}, unknown("+1")},

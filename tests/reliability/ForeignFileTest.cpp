@@ -101,13 +101,17 @@ TEST_F(ForeignFileTest, ASaveOfANewerVersionIsRefusedAndLeftAsItIs) {
 TEST_F(ForeignFileTest, ASaveNamedLikeTheDeviceIdKeepsItsProgress) {
     const std::string prefs = folder.Path("device-id");
     WriteWholeFile(prefs, SaveText);
-    const ProcessRun run = Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", prefs});
+    // Held before its caption (no consent answered), the level writes nothing after the first ad
+    // request: whatever that request does to the file stays.
+    const ProcessRun run = Run({"--headless", "--scene", "WoodCut", "--max-seconds", "3", "--prefs", prefs});
     EXPECT_EQ(run.status, 0) << run.err;
-    const ProcessRun money = Run({"--prefs", prefs, "prefs", "get", "Money"});
-    EXPECT_EQ(money.status, 0) << money.err;
-    EXPECT_EQ(money.out, "5450\n") << "5000 and the reward of level 30";
-    const ProcessRun level = Run({"--prefs", prefs, "prefs", "get", "currentLevel"});
-    EXPECT_EQ(level.out, "30\n") << "the run ends at the level's end, before the next press";
+    EXPECT_EQ(Run({"--prefs", prefs, "prefs", "get", "Money"}).out, "5000\n");
+    EXPECT_EQ(Run({"--prefs", prefs, "prefs", "get", "currentLevel"}).out, "30\n");
+    // And a level played on it pays into it.
+    const ProcessRun played = Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", prefs});
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(Run({"--prefs", prefs, "prefs", "get", "Money"}).out, "5495\n")
+        << "5000 and the reward of level 30 with the starting bonus the first run stored";
 }
 
 // A leftover temporary file that is a hard link to another file is removed, never written
