@@ -23,7 +23,7 @@
 // - keys are any UTF-8 text, control characters included (JSON escapes them, so they can
 //   never break the file); text that is not UTF-8 is rejected by the JSON reader;
 // - other top-level members are kept and written back unchanged;
-// - nesting deeper than a save file can need, and files over 16 MiB, are rejected before
+// - nesting deeper than a save file can need is rejected before
 //   parsing so hostile files cannot exhaust the stack or the memory; files over 1 MiB are not
 //   saves at all (PrefsRejection below).
 // Anything else makes the whole file unreadable: the caller moves it aside. Texts from the file
