@@ -452,3 +452,17 @@ TEST_F(CommandLineTest, TheShortfallLineShowsATinyTimeLimitAsANumber) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "homestead: 0 of 1 levels ended within 1e-70 s of game time\n");
 }
+
+// The store commands echo what they were given, escaped too: a command word or a path with ESC or
+// a newline in it cannot drive the terminal or break the line.
+TEST_F(CommandLineTest, TheStoreCommandsEscapeWhatTheyEcho) {
+    const ProcessRun bogus = Run({"--prefs", prefsPath, "prefs", "wipe\x1b[2J"});
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.err.substr(0, bogus.err.find('\n')), "homestead prefs: unknown command \"wipe\\x1b[2J\"");
+    const std::string oddFolder = folder.Path("odd\nname");
+    std::filesystem::create_directory(oddFolder);
+    const ProcessRun folderStore = Run({"--prefs", oddFolder, "prefs", "show"});
+    EXPECT_EQ(folderStore.status, 2);
+    EXPECT_EQ(std::count(folderStore.err.begin(), folderStore.err.end(), '\n'), 1) << folderStore.err;
+    EXPECT_NE(folderStore.err.find("odd\\x0aname"), std::string::npos) << folderStore.err;
+}

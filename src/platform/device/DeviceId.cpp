@@ -100,7 +100,7 @@ IdFile ReadIdFile(const std::string& path) {
 // file system) the name is checked first, under the store's lock, which every copy of the game
 // on this store takes before it asks for an id.
 bool PlaceWithoutReplacing(const std::string& tmpPath, const std::string& path) {
-#ifdef RENAME_NOREPLACE
+#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
     if (::renameat2(AT_FDCWD, tmpPath.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
