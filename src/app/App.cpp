@@ -44,10 +44,13 @@ int Usage(const std::string& problem) {
     return ExitUsage;
 }
 
-// A failure to save outweighs a failure to write the run's other files, which outweighs levels
-// not reached: the worse news is the status.
+// A failure to save outweighs a refused window (a screenshot that could not be written), which
+// outweighs a failure to write the run's other files, which outweighs levels not reached: the
+// worse news is the status.
 int Worse(int status, int other) {
-    const auto rank = [](int s) { return s == ExitNotSaved ? 3 : s == ExitNotWritten ? 2 : s == 0 ? 0 : 1; };
+    const auto rank = [](int s) {
+        return s == ExitNotSaved ? 4 : s == ExitUsage ? 3 : s == ExitNotWritten ? 2 : s == 0 ? 0 : 1;
+    };
     return rank(other) > rank(status) ? other : status;
 }
 
