@@ -2,20 +2,22 @@
 // Seed corpus: fuzz/corpus/input/
 //
 // Besides not crashing: a refusal names its line, and what is accepted is what a player could
-// do: finite, ordered times within a day, positions on the screen, real keys.
+// do: finite, ordered times within a day, positions on the screen, real keys; and every refusal
+// is one printable line.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "OnePrintableLine.h"
 #include "engine/input/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const InputScriptResult parsed = ParseInputScript(text);
     if (!parsed.error.empty()) {
-        if (parsed.errorLine <= 0 || !parsed.events.empty() || parsed.error.find('\n') != std::string::npos) {
+        if (parsed.errorLine <= 0 || !parsed.events.empty() || !IsOnePrintableLine(parsed.error)) {
             std::abort();
         }
         return 0;

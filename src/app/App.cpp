@@ -6,10 +6,12 @@
 #include "app/HeadlessRunner.h"
 #include "app/PrefsCommand.h"
 #include "app/PrefsPathCheck.h"
+#include "app/RunFileCheck.h"
 #include "app/WindowRunner.h"
 #include "game/levelflow/DevMode.h"
 #include "engine/device/DeviceId.h"
 #include "engine/log/Debug.h"
+#include "engine/log/Format.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsPath.h"
@@ -17,10 +19,12 @@
 #include "engine/random/Random.h"
 #include "scenes/BuildOrder.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -33,10 +37,52 @@
 namespace {
 // Contract: docs/CONTRACT.md (exit statuses).
 constexpr int ExitUsage = 2;
+constexpr int ExitNotSaved = 3;
+constexpr int ExitNotWritten = 4;
 
 int Usage(const std::string& problem) {
-    std::cerr << "homestead: " << problem << '\n';
+    std::cerr << "homestead: " << OneLine(problem) << '\n';
     return ExitUsage;
+}
+
+// A failure to save outweighs a refused window (a screenshot that could not be written), which
+// outweighs a failure to write the run's other files, which outweighs levels not reached: the
+// worse news is the status.
+int Worse(int status, int other) {
+    const auto rank = [](int s) {
+        return s == ExitNotSaved ? 4 : s == ExitUsage ? 3 : s == ExitNotWritten ? 2 : s == 0 ? 0 : 1;
+    };
+    return rank(other) > rank(status) ? other : status;
+}
+
+// A window with nowhere to show it would play unseen until killed.
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The files the run reads or writes besides the store, refused before anything is opened when
+// they are not files a run can use (RunFileCheck.h).
+std::string RunFilesProblem(const RunOptions& options) {
+    const char* soundfont = std::getenv("HOMESTEAD_SOUNDFONT");
+    const bool mixing = !options.headless || !options.audioOutPath.empty();
+    for (const auto& [path, what] : {std::pair<std::string, std::string>{options.logPath, "--log"},
+                                     {options.audioOutPath, "--audio-out"},
+                                     {options.recordPath, "--record"},
+                                     {options.inputPath, "--input"},
+                                     {mixing && soundfont != nullptr ? soundfont : "", "HOMESTEAD_SOUNDFONT"}}) {
+        if (path.empty()) {
+            continue;
+        }
+        if (std::string problem = RunFileProblem(path); !problem.empty()) {
+            return what + " " + path + " cannot be used: " + problem;
+        }
+    }
+    return {};
 }
 
 // The debug log file of the run, closed when the run is over (after the scene's last words).
@@ -65,12 +111,12 @@ struct InstalledStore {
 };
 
 // A game run's state. Declared in this order so it ends in the other: the sound lets go of the
-// engine first, and the scene's last handlers still log to the file and save to the store.
+// engine first, and the scene's last handlers still save to the store (the caller's log outlives
+// them all). Held together, and so kept as long as the browser plays on (WindowRunner.h).
 struct GameRun {
-    JsonLog log;
     InstalledStore installed;
     Engine engine;
-    std::unique_ptr<const AudioRun> audio;
+    std::unique_ptr<AudioRun> audio;
     RunOptions options;
 };
 
@@ -152,16 +198,30 @@ int RunStoreCommand(const CommandLine& line) {
         if (SameFile(line.run.logPath, line.run.prefsPath.empty() ? DefaultPrefsPath() : line.run.prefsPath)) {
             return Usage("--log names the preferences store itself");
         }
+        if (std::string problem = RunFileProblem(line.run.logPath); !problem.empty()) {
+            return Usage("--log " + line.run.logPath + " cannot be used: " + problem);
+        }
         if (std::string problem = LogPathProblem(line.run.logPath); !problem.empty()) {
             return Usage(problem);
         }
     }
-    return RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr, LogOpener(line.run.logPath, log));
+    int status = RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr, LogOpener(line.run.logPath, log));
+    if (log.open) {
+        LogSinks::CloseJsonLines();
+        log.open = false;
+        if (LogSinks::JsonLinesFailed()) {
+            status = Worse(status, ExitNotWritten);
+        }
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "homestead prefs: the standard output could not be written in full\n";
+        status = Worse(status, ExitNotWritten);
+    }
+    return status;
 }
 
-}  // namespace
-
-int RunGame(const CommandLine& line) {
+int PlayGame(const CommandLine& line, JsonLog& log) {
     RunOptions options = line.run;
     LogSinks::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
 #ifndef HOMESTEAD_HAVE_WINDOW
@@ -173,15 +233,16 @@ int RunGame(const CommandLine& line) {
     }
 #endif
 
-    // Held together, and so kept as long as the browser plays on after this returns (WindowRunner.h).
     auto run = std::make_shared<GameRun>();
-    JsonLog& log = run->log;
     InstalledStore& installed = run->installed;
     Engine& engine = run->engine;
     RegisterGameScenes(engine);
 
     // Everything that can be wrong is checked before anything is opened or written: a failed
     // start never touches the save (nor truncates a log).
+    if (std::string problem = RunFilesProblem(options); !problem.empty()) {
+        return Usage(problem);
+    }
     if (!options.inputPath.empty()) {
         InputScriptResult script = LoadInputScript(options.inputPath);
         if (!script.error.empty()) {
@@ -198,17 +259,18 @@ int RunGame(const CommandLine& line) {
     if (SameFile(options.logPath, options.prefsPath)) {
         return Usage("--log names the preferences store itself");
     }
-    if (SameFile(options.logPath, options.inputPath)) {
+    if (SameFile(options.logPath, options.inputPath) && !IsNullDevice(options.logPath)) {
         return Usage("--log names the input script itself");
     }
     if (!options.recordPath.empty()) {
         for (const auto& [other, what] : {std::pair{options.prefsPath, "the preferences store"},
                                           {options.logPath, "the log file"}, {options.inputPath, "the input script"}}) {
-            if (other == options.recordPath || SameFile(other, options.recordPath)) {
+            if ((other == options.recordPath || SameFile(other, options.recordPath)) && !IsNullDevice(other)) {
                 return Usage(std::string("--record names ") + what + " itself");
             }
         }
-        if (!std::ofstream(options.recordPath, std::ios::app)) {
+        // Checked, not made: a start refused later (a bad scene) must leave no empty file.
+        if (!LogPathProblem(options.recordPath).empty()) {
             return Usage("cannot write the recorded input to " + options.recordPath);
         }
     }
@@ -217,6 +279,9 @@ int RunGame(const CommandLine& line) {
     }
     for (const auto& [other, what] : {std::pair{&options.prefsPath, "the preferences store"},
                                       {&options.logPath, "the log file"}, {&options.inputPath, "the input script"}}) {
+        if (IsNullDevice(options.audioOutPath)) {
+            break;
+        }
         if (SameFile(options.audioOutPath, *other) || SamePath(options.audioOutPath, *other)) {
             return Usage(std::string("--audio-out names ") + what + " itself");
         }
@@ -228,6 +293,9 @@ int RunGame(const CommandLine& line) {
         options.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     }
 
+    if (!options.headless && !HasDisplay()) {
+        return Usage("no display: use --headless");
+    }
     std::unique_ptr<WavWriter> wav;
     if (!options.audioOutPath.empty()) {
         std::string error;
@@ -261,17 +329,69 @@ int RunGame(const CommandLine& line) {
     if (!options.verbose) {
         LogSinks::SetStderrLevel(LogLevel::Error);
     }
-    run->audio = std::make_unique<const AudioRun>(engine, options, std::move(wav));
+    run->audio = std::make_unique<AudioRun>(engine, options, std::move(wav));
+    AudioRun& audio = *run->audio;
     engine.LoadSceneNow(options.startSceneIndex);
 
-    if (options.headless) {
-        return RunHeadless(engine, options, std::cout, std::cerr);
-    }
     run->options = options;  // the loop reads them as long as it runs
-    return RunInWindow(engine, run->options, run);
+    int status = options.headless ? RunHeadless(engine, run->options, std::cout, std::cerr)
+                                  : RunInWindow(engine, run->options, run);
+    if (status == StillRunning) {
+        return status;  // the browser plays on; the run's files end with the page
+    }
+    if (!audio.FinishSoundFile()) {
+        std::cerr << "homestead: " << OneLine("the sound file " + options.audioOutPath + " could not be written in full")
+                  << '\n';
+        status = Worse(status, ExitNotWritten);
+    }
+    return status;
 }
 
+}  // namespace
+
+// A run whose log or standard output lost lines did not do all it was asked: the status says so
+// (docs/COMMAND_LINE.md, status 4).
+int RunGame(const CommandLine& line) {
+    int status = 0;
+    bool logFailed = false;
+    {
+        JsonLog log;
+        status = PlayGame(line, log);
+        if (status == StillRunning) {
+            return status;
+        }
+        if (log.open) {
+            LogSinks::CloseJsonLines();
+            log.open = false;
+            logFailed = LogSinks::JsonLinesFailed();
+        }
+    }
+    if (logFailed) {
+        status = Worse(status, ExitNotWritten);
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "homestead: the standard output could not be written in full\n";
+        status = Worse(status, ExitNotWritten);
+    }
+    return status;
+}
+
+namespace {
+// The terminal closing (SIGHUP) ends the run as SIGTERM does: in the window that is a quit
+// request, which saves and finishes every file; headless, SIGTERM's own ending.
+extern "C" void HangUpAsTerminate(int) { ::raise(SIGTERM); }
+}  // namespace
+
 int RunHomestead(int argc, char** argv) {
+    // Unless whoever started us asked for hang-ups to be ignored (nohup).
+    struct sigaction before {};
+    if (::sigaction(SIGHUP, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) {
+        struct sigaction hangUp {};
+        hangUp.sa_handler = HangUpAsTerminate;
+        sigemptyset(&hangUp.sa_mask);
+        ::sigaction(SIGHUP, &hangUp, nullptr);
+    }
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::Help:

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 
+#include <cstdio>
 #include <string>
 
 #ifdef HOMESTEAD_HAVE_WINDOW
@@ -53,6 +54,8 @@ AudioRun::AudioRun(Engine& engine, const RunOptions& options, std::unique_ptr<Wa
         std::string deviceError;
         device = AudioDevice::Open(*audio, deviceError);
         if (!device) {
+            // One line for the player; the log keeps the libraries' reason.
+            std::fprintf(stderr, "homestead: no sound device: playing silently\n");
             Debug::LogWarning("No sound device: " + deviceError);
         }
     }
@@ -67,10 +70,20 @@ AudioRun::~AudioRun() {
     }
     Audio::Use(previous);
     BrowserMusic::DeliverTo(nullptr);
+    FinishSoundFile();
+}
+
+bool AudioRun::FinishSoundFile() {
     device.reset();  // the callback stops before the engine it reads goes
-    if (wav && !wav->Close()) {
-        Debug::LogError("The sound file could not be written in full");
+    if (wav) {
+        audio->Record(nullptr);
+        if (!wav->Close()) {
+            soundFileFailed = true;
+            Debug::LogError("The sound file could not be written in full");
+        }
+        wav.reset();
     }
+    return !soundFileFailed;
 }
 
 void AudioRun::EndOfFrame() {

@@ -31,6 +31,10 @@ public:
 
     // The most the mix's limiter has taken off so far, dB.
     float LargestLimiting() const { return audio->LargestLimiting(); }
+    // The run is over: the sound device stops and the sound file gets its header. False (and
+    // an error on the log) when the file could not be written in full, so the run can say so
+    // in its exit status. Called again, or by the destructor, it does nothing more.
+    bool FinishSoundFile();
 
 private:
     void EndOfFrame();
@@ -47,4 +51,5 @@ private:
     int hook = 0;
     long long framesEnded = 0;
     long long sceneLoads = 0;
+    bool soundFileFailed = false;
 };

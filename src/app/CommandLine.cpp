@@ -17,7 +17,8 @@ Environment: XDG_DATA_HOME (the save is $XDG_DATA_HOME/homestead/prefs.json, els
 Store commands: homestead [--prefs FILE] prefs show|get KEY|set-int KEY V|set-float KEY V|delete KEY|
   reset-all|...  (homestead prefs help lists them all)
 Exit status: 0 done, 1 --levels not reached within --max-seconds, 2 bad usage or unusable input,
-  3 progress could not be saved.
+  3 progress could not be saved, 4 the log, the sound file or standard output
+  could not be written in full.
 Details: docs/COMMAND_LINE.md)";
 
 template <typename T>

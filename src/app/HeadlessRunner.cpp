@@ -31,11 +31,7 @@ std::unique_ptr<Bot> MakeBotFor(const std::string& sceneName) {
     return bot;
 }
 
-std::string Seconds(double t) {
-    char buf[64];
-    std::snprintf(buf, sizeof(buf), "%.2f", t);
-    return buf;
-}
+std::string Seconds(double t) { return FixedDecimals(t, 2); }
 }  // namespace
 
 RunSession::RunSession(Engine& engine, const RunOptions& options, std::ostream& levelOut)
@@ -179,7 +175,7 @@ int RunHeadless(Engine& engine, const RunOptions& options, std::ostream& out, st
     }
     const int status = session.ExitStatus();
     if (status != 0) {
-        err << "homestead: " << session.Shortfall() << '\n';
+        err << "homestead: " << OneLine(session.Shortfall()) << '\n';
     }
     return status;
 }

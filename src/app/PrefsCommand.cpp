@@ -146,7 +146,7 @@ Invocation Check(const std::vector<std::string>& args) {
         invocation.run = [key = args[1]](PrefsStore& store, std::ostream& out, std::ostream& err) {
             const auto value = store.Find(key);
             if (!value) {
-                err << "homestead prefs get: no key \"" << PrintableKey(key) << "\" in " << store.Path() << '\n';
+                err << "homestead prefs get: no key \"" << PrintableKey(key) << "\" in " << OneLine(store.Path()) << '\n';
                 return ExitFailed;
             }
             out << ValueText(*value) << '\n';
@@ -221,7 +221,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& pre
     // Everything is checked before the store is opened, so a mistyped command changes nothing.
     const Invocation invocation = Check(args);
     if (!invocation.run) {
-        err << invocation.error << '\n' << Usage;
+        err << OneLine(invocation.error) << '\n' << Usage;
         return ExitUsage;
     }
     const std::string path = prefsPath.empty() ? DefaultPrefsPath() : prefsPath;
@@ -233,17 +233,17 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& pre
     // exactly as it is (a folder named by mistake must never be moved aside as a bad save).
     const PrefsAccess access = invocation.readOnly ? PrefsAccess::ReadOnly : PrefsAccess::ReadWrite;
     if (const std::string problem = PrefsPathProblem(path, access); !problem.empty()) {
-        err << "homestead prefs: preferences store " << path << " is not usable: " << problem << '\n';
+        err << "homestead prefs: " << OneLine("preferences store " + path + " is not usable: " + problem) << '\n';
         return ExitUsage;
     }
     PrefsOpenResult opened = PrefsStore::Open(path, access, onceLocked);
     if (!opened.store) {
-        err << "homestead prefs: " << opened.error << '\n';
+        err << "homestead prefs: " << OneLine(opened.error) << '\n';
         return opened.status == PrefsOpenStatus::InUse ? ExitFailed : ExitUsage;
     }
     const int status = invocation.run(*opened.store, out, err);
     if (!opened.store->IsSaved()) {
-        err << "homestead prefs: the change could not be saved to " << path << '\n';
+        err << "homestead prefs: the change could not be saved to " << OneLine(path) << '\n';
         return ExitFailed;
     }
     return status;

@@ -8,6 +8,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/InputRecorder.h"
+#include "engine/log/Format.h"
 #include "engine/loop/BackKey.h"
 #include "engine/loop/FixedFrameClock.h"
 #include "engine/loop/PauseRequest.h"
@@ -43,6 +44,8 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+constexpr int ExitNotSaved = 3;
+constexpr int ExitNotWritten = 4;
 
 #ifndef __EMSCRIPTEN__
 // A page has no window of its own to place: this is the desktop's.
@@ -62,6 +65,41 @@ void RestoreGeometry(WindowSettings& settings) {
         settings.y = PlayerPrefs::GetInt(WindowYKey);
         settings.width = PlayerPrefs::GetInt(WindowWidthKey);
         settings.height = PlayerPrefs::GetInt(WindowHeightKey);
+    }
+}
+
+// Settings a player can change stay in their range when read; a stored value out of it (a hand
+// edit, another build) is put back in range in the store too, so the next start reads it sound.
+void RepairStoredSettings() {
+    struct Range {
+        const char* key;
+        int low;
+        int high;
+    };
+    for (const Range& r : {Range{SettingsKeys::SoundVolume, 0, 100}, Range{SettingsKeys::MusicVolume, 0, 100},
+                           Range{SettingsKeys::SoundMuted, 0, 1}, Range{SettingsKeys::MusicMuted, 0, 1},
+                           Range{SettingsKeys::Fullscreen, 0, 1}}) {
+        if (!PlayerPrefs::HasKey(r.key)) {
+            continue;
+        }
+        const int stored = PlayerPrefs::GetInt(r.key);
+        if (stored < r.low || stored > r.high) {
+            PlayerPrefs::SetInt(r.key, std::clamp(stored, r.low, r.high));
+        }
+    }
+}
+
+void RememberGeometry(const GameWindow& window);
+
+// A stored place the displays cannot hold was not used (GameWindow centres the window instead):
+// the window's real place goes back into the store at once.
+void RepairStoredGeometry(const WindowSettings& settings, const GameWindow& window) {
+    if (!settings.placed) {
+        return;
+    }
+    const WindowGeometry g = window.Geometry();
+    if (g.x != settings.x || g.y != settings.y || g.width != settings.width || g.height != settings.height) {
+        RememberGeometry(window);
     }
 }
 
@@ -177,7 +215,7 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     window.Swap();
     std::string error;
     if (!WritePng(options.screenshotPath, picture, error)) {
-        std::fprintf(stderr, "homestead: %s\n", error.c_str());
+        std::fprintf(stderr, "homestead: %s\n", OneLine(error).c_str());
         return 2;
     }
     return 0;
@@ -374,13 +412,13 @@ public:
 #endif
         int status = session.ExitStatus();
         if (status != 0) {
-            std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
+            std::fprintf(stderr, "homestead: %s\n", OneLine(session.Shortfall()).c_str());
         }
         if (recorder) {
             std::string error;
             if (!recorder->Save(error)) {
-                std::fprintf(stderr, "homestead: %s\n", error.c_str());
-                status = 2;
+                std::fprintf(stderr, "homestead: %s\n", OneLine(error).c_str());
+                status = status == ExitNotSaved ? status : ExitNotWritten;
             }
         }
         return status;
@@ -454,17 +492,23 @@ int RunInWindow(Engine& engine, const RunOptions& options, std::shared_ptr<void>
     settings.fullscreen = PlayerPrefs::GetInt(SettingsKeys::Fullscreen, 0) != 0;
 #else
     if (!screenshot) {
+        RepairStoredSettings();
         RestoreGeometry(settings);  // a picture is always of the default window
     }
 #endif
     run->window = GameWindow::Open(settings, error);
     if (!run->window) {
-        std::fprintf(stderr, "homestead: %s (try --headless)\n", error.c_str());
+        std::fprintf(stderr, "homestead: %s (try --headless)\n", OneLine(error).c_str());
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    if (!screenshot) {
+        RepairStoredGeometry(settings, *run->window);
+    }
+#endif
     run->renderer = Renderer::Create(error, run->window->PreferredSamples());
     if (!run->renderer) {
-        std::fprintf(stderr, "homestead: cannot draw: %s\n", error.c_str());
+        std::fprintf(stderr, "homestead: cannot draw: %s\n", OneLine(error).c_str());
         return 2;
     }
     int w = 0;

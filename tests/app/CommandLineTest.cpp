@@ -4,8 +4,12 @@
 #include "engine/prefs/PrefsTestFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -102,8 +106,8 @@ TEST_F(CommandLineTest, AnUnusableStoreOrLogIsRefusedBeforeTheSaveIsOpened) {
     // Checked before any window opens.
     ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", prefsPath}), "--record names the preferences store itself",
                         "recording over the save");
-    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", folder.Path("save")}), "cannot write the recorded input to",
-                        "recording into a folder");
+    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", folder.Path("save")}),
+                        "--record " + folder.Path("save") + " cannot be used: it is a folder", "recording into a folder");
 #endif
     ExpectSaveUntouched("after the refusals");
     EXPECT_EQ(ReadWholeFile(folder.Path("tap.txt")).substr(0, 4), "0.5 ");
@@ -127,6 +131,33 @@ TEST_F(CommandLineTest, VersionAndHelpExitZero) {
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     }
     EXPECT_EQ(help.err, "");
+}
+
+// Every status the game ends with is listed in --help, and the man page and the README say the
+// same: a script reading the status should not need the source.
+TEST_F(CommandLineTest, TheHelpTheManPageAndTheReadmeListEveryExitStatus) {
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::string help = lower(Run({"--help"}).out);
+    const std::string page = lower(ReadWholeFile(std::string(HOMESTEAD_SOURCE_DIR) + "/data/homestead.6"));
+    const std::string readme = lower(ReadWholeFile(std::string(HOMESTEAD_SOURCE_DIR) + "/README.md"));
+    const std::string pageStatuses = page.substr(std::min(page.size(), page.find(".sh exit status")));
+    struct Status {
+        int code;
+        const char* words;  // what all three say about it
+    };
+    for (const Status& s : {Status{0, "done"}, Status{1, "levels"}, Status{2, "bad usage"},
+                            Status{3, "could not be saved"}, Status{4, "could not be written in full"}}) {
+        const std::string code = std::to_string(s.code);
+        EXPECT_NE(help.find(" " + code + " "), std::string::npos) << code << "\n" << help;
+        EXPECT_NE(help.find(s.words), std::string::npos) << code;
+        EXPECT_NE(pageStatuses.find(".b " + code + "\n"), std::string::npos) << code;
+        EXPECT_NE(pageStatuses.find(s.words), std::string::npos) << code;
+        EXPECT_NE(readme.find(" " + code + " "), std::string::npos) << code;
+        EXPECT_NE(readme.find(s.words), std::string::npos) << code;
+    }
 }
 
 TEST_F(CommandLineTest, PrefsCommandsGoToTheStore) {
@@ -157,6 +188,23 @@ TEST_F(CommandLineTest, AStoreInUseByAnotherProcessIsAUsageError) {
                             "in use by another Homestead process", name);
         EXPECT_EQ(ReadWholeFile(prefsPath), SaveText) << name;
     }
+    // The refused name gets no lock file of its own: the second name's folder is as it was.
+    EXPECT_FALSE(std::filesystem::exists(hardLink + ".lock"));
+    EXPECT_EQ(Run({"--prefs", hardLink, "prefs", "set-int", "currentLevel", "9"}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(hardLink + ".lock"));
+}
+
+// A recording asked of a start refused for another reason leaves no file behind: the recording
+// is only made once the run begins.
+TEST_F(CommandLineTest, ARefusedStartMakesNoRecording) {
+#ifdef HOMESTEAD_HAVE_WINDOW
+    const std::string record = folder.Path("new-recording.txt");
+    ExpectOneLineNaming(Run({"--prefs", prefsPath, "--record", record, "--scene", "Nowhere"}), "unknown scene", "bad scene");
+    EXPECT_FALSE(std::filesystem::exists(record));
+    ExpectSaveUntouched("bad scene");
+#else
+    GTEST_SKIP() << "--record needs the window";
+#endif
 }
 
 // A second copy refused because the save is in use must not empty the first copy's log (nor
@@ -193,32 +241,67 @@ TEST_F(CommandLineTest, ACopyRefusedForAStoreInUseLeavesTheLogAlone) {
     EXPECT_EQ(ReadWholeFile(prefsPath), SaveText);
 }
 
-// A log that fails while the run writes it (a full disk; /dev/full refuses every write) is said
-// once on stderr, however many lines were lost, and the run itself goes on and ends as it would.
-TEST_F(CommandLineTest, ALogThatFailsMidRunIsReportedOnce) {
+// A log that fails while the run writes it (a disk that fills up) is said once on stderr, however
+// many lines were lost; the run goes on and ends with status 4, since it did not do all it was
+// asked. The game and the store commands alike.
+TEST_F(CommandLineTest, ALogThatFailsMidRunIsReportedOnceAndEndsWithFour) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+        long long diskBytes;  // room for the save, not for the whole log
+    };
+    const std::vector<Case> cases = {
+        {"game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"}, "level 1: GrowIt won at ", 2048},
+        {"store command with six warnings", {"prefs", "reset-everything"}, "", 400},
+    };
+    const std::string logPath = folder.Path("run.jsonl");
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--prefs", prefsPath, "--log", logPath};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProcessRun run = RunHomesteadBinary(folder, args, ChildWorld{c.diskBytes, {}});
+        EXPECT_EQ(run.status, 4) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.name << "\n" << run.out;
+        const std::string line = "homestead: cannot write the log file " + logPath + ": File too large; the run goes on "
+                                 "without it\n";
+        const size_t first = run.err.find(line);
+        EXPECT_NE(first, std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.err.find("cannot write the log file", first + line.size()), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(ReadWholeFile(logPath).size(), static_cast<size_t>(c.diskBytes)) << c.name;
+    }
+}
+
+// What a run writes besides its save, cut short: the status is 4, with one line naming what was
+// lost, and the save is still written (status 3 is for the save alone).
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenInFullEndsWithFour) {
     if (!std::filesystem::exists("/dev/full")) {
         GTEST_SKIP() << "no /dev/full here";
     }
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        std::string out;
+        ChildWorld world;
+        std::string line;
     };
+    const std::string wav = folder.Path("run.wav");
     const std::vector<Case> cases = {
-        {"game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"}, "level 1: GrowIt won at "},
-        {"store command with six warnings", {"prefs", "reset-everything"}, ""},
+        {"standard output of the game", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1"},
+         ChildWorld{0, "/dev/full"}, "homestead: the standard output could not be written in full\n"},
+        {"standard output of a store command", {"prefs", "show"}, ChildWorld{0, "/dev/full"},
+         "homestead prefs: the standard output could not be written in full\n"},
+        {"the sound file", {"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--audio-out", wav},
+         ChildWorld{1 << 20, {}}, "homestead: the sound file " + wav + " could not be written in full\n"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = {"--prefs", prefsPath, "--log", "/dev/full"};
+        WriteWholeFile(prefsPath, SaveText);
+        std::vector<std::string> args = {"--prefs", prefsPath};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const ProcessRun run = Run(args);
-        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
-        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.name << "\n" << run.out;
-        const std::string line = "homestead: cannot write the log file /dev/full: No space left on device; the run goes on "
-                                 "without it\n";
-        const size_t first = run.err.find(line);
-        EXPECT_NE(first, std::string::npos) << c.name << "\n" << run.err;
-        EXPECT_EQ(run.err.find("cannot write the log file", first + line.size()), std::string::npos) << c.name << "\n" << run.err;
+        const ProcessRun run = RunHomesteadBinary(folder, args, c.world);
+        EXPECT_EQ(run.status, 4) << c.name << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.line), std::string::npos) << c.name << "\n" << run.err;
+        if (c.args[0] == "--headless") {
+            EXPECT_EQ(Run({"--prefs", prefsPath, "prefs", "get", "Money"}).out, "202\n") << c.name << ": the reward saved";
+        }
     }
 }
 
@@ -294,4 +377,92 @@ TEST_F(CommandLineTest, AutoplayPrintsALineForEachLevel) {
         Run({"--headless", "--scene", "WoodCut", "--autoplay", "--levels", "1", "--seed", "1", "--prefs", prefsPath});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::regex_match(run.out, std::regex("level 1: WoodCut (won|lost) at [0-9]+\\.[0-9]{2} s\n"))) << run.out;
+}
+
+// A FIFO, a folder or a device named for a file the run reads or writes is refused at once,
+// before the store is locked: opening a FIFO would wait for ever with the save locked, a device
+// would feed or swallow the run. /dev/null, which means "nothing", is fine.
+TEST_F(CommandLineTest, FifosFoldersAndDevicesAreRefusedBeforeTheStoreIsLocked) {
+    const std::string fifo = folder.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Kind {
+        std::string path;
+        std::string problem;
+    };
+    const std::vector<Kind> kinds = {
+        {fifo, "it is a FIFO"}, {folder.Path("save"), "it is a folder"}, {"/dev/zero", "it is a device, not a regular file"}};
+    struct Use {
+        const char* name;
+        std::function<std::vector<std::string>(const std::string&)> args;
+        bool environment;
+    };
+    const auto headless = [](std::vector<std::string> more) {
+        std::vector<std::string> args = {"--headless", "--scene", "GrowIt", "--max-seconds", "1"};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const std::vector<Use> uses = {
+        {"--log", [&](const std::string& p) { return headless({"--log", p}); }, false},
+        {"--audio-out", [&](const std::string& p) { return headless({"--audio-out", p}); }, false},
+        {"--input", [&](const std::string& p) { return headless({"--input", p}); }, false},
+        {"HOMESTEAD_SOUNDFONT", [&](const std::string&) { return headless({"--audio-out", folder.Path("a.wav")}); }, true},
+        {"--log of a store command", [&](const std::string& p) { return std::vector<std::string>{"--log", p, "prefs", "show"}; },
+         false},
+#ifdef HOMESTEAD_HAVE_WINDOW
+        {"--record", [&](const std::string& p) { return std::vector<std::string>{"--record", p}; }, false},
+#endif
+    };
+    for (const Use& use : uses) {
+        for (const Kind& kind : kinds) {
+            const std::string context = std::string(use.name) + " " + kind.path;
+            std::vector<std::string> args = {"--prefs", prefsPath};
+            const std::vector<std::string> more = use.args(kind.path);
+            args.insert(args.end(), more.begin(), more.end());
+            ChildWorld world;
+            if (use.environment) {
+                world.env.push_back("HOMESTEAD_SOUNDFONT=" + kind.path);
+            }
+            const ProcessRun run = RunHomesteadBinary(folder, args, world);
+            ExpectOneLineNaming(run, kind.path + " cannot be used: " + kind.problem, context);
+            ExpectSaveUntouched(context);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("a.wav"))) << "refused before the sound file is made";
+    const ProcessRun nothing = Run(headless({"--prefs", prefsPath, "--log", "/dev/null", "--audio-out", "/dev/null",
+                                             "--input", "/dev/null"}));
+    EXPECT_EQ(nothing.status, 0) << nothing.err;
+}
+
+// Without a display and without --headless there is nowhere to show the game: said at once,
+// before the store is touched, instead of playing unseen until killed.
+TEST_F(CommandLineTest, NoDisplayAndNoHeadlessIsRefused) {
+#ifdef HOMESTEAD_HAVE_WINDOW
+    const ProcessRun run = Run({"--prefs", prefsPath, "--scene", "WoodCut", "--max-seconds", "1"});
+    ExpectOneLineNaming(run, "no display: use --headless", "no display");
+    EXPECT_EQ(run.err, "homestead: no display: use --headless\n");
+    ExpectSaveUntouched("no display");
+#else
+    GTEST_SKIP() << "a build without the window refuses every window start";
+#endif
+}
+
+// The shortfall line quotes the time limit: however small, it is written as a number on one line.
+TEST_F(CommandLineTest, TheShortfallLineShowsATinyTimeLimitAsANumber) {
+    const ProcessRun run = Run({"--headless", "--prefs", prefsPath, "--scene", "WoodCut", "--levels", "1", "--max-seconds", "1e-70"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "homestead: 0 of 1 levels ended within 1e-70 s of game time\n");
+}
+
+// The store commands echo what they were given, escaped too: a command word or a path with ESC or
+// a newline in it cannot drive the terminal or break the line.
+TEST_F(CommandLineTest, TheStoreCommandsEscapeWhatTheyEcho) {
+    const ProcessRun bogus = Run({"--prefs", prefsPath, "prefs", "wipe\x1b[2J"});
+    EXPECT_EQ(bogus.status, 2);
+    EXPECT_EQ(bogus.err.substr(0, bogus.err.find('\n')), "homestead prefs: unknown command \"wipe\\x1b[2J\"");
+    const std::string oddFolder = folder.Path("odd\nname");
+    std::filesystem::create_directory(oddFolder);
+    const ProcessRun folderStore = Run({"--prefs", oddFolder, "prefs", "show"});
+    EXPECT_EQ(folderStore.status, 2);
+    EXPECT_EQ(std::count(folderStore.err.begin(), folderStore.err.end(), '\n'), 1) << folderStore.err;
+    EXPECT_NE(folderStore.err.find("odd\\x0aname"), std::string::npos) << folderStore.err;
 }

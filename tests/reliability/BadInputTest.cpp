@@ -65,7 +65,8 @@ TEST_F(BadInputTest, UnknownScenesAreRefusedWithTheListOfScenes) {
     const std::vector<Case> cases = {
         {{"--scene", "woodcut"}, unknown("woodcut")},
         {{"--scene", " WoodCut"}, unknown(" WoodCut")},
-        {{"--scene", "WoodCut\t"}, unknown("WoodCut\t")},
+        {{"--scene", "WoodCut\t"}, unknown("WoodCut\\x09")},
+        {{"--scene", "Wood\x1b[2J\nCut"}, unknown("Wood\\x1b[2J\\x0aCut")},
         {{"--scene", "Wood Cut"}, unknown("Wood Cut")},
         {{"--scene", "-1"}, unknown("-1")},
         {{"--scene", "+1"}, unknown("+1")},
@@ -140,14 +141,14 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
         {"truncated", R"({"version": 1, "ints": {"currentLevel": 3}, "floats": {"Mon)"},
         {"empty", ""},
         {"only spaces", "  \n\t\n"},
-        {"not JSON", "Money=157.5\ncurrentLevel=3\n"},
-        {"binary", std::string("\x00\x01\xfe\xff\x00 save", 10)},
+        {"broken JSON", R"({"version": 1 "ints": {"currentLevel": 3}})"},
         {"wrong shape", R"({"version": 1, "ints": [3, 157.5]})"},
         {"NaN", R"({"version": 1, "floats": {"Money": NaN}})"},
         {"infinity", R"({"version": 1, "floats": {"Money": Infinity}})"},
         {"overflowing float", R"({"version": 1, "floats": {"Money": -1e999}})"},
         {"hostile nesting", R"({"version": 1, "x": )" + deep + "}"},
     };
+    // Text and binary files that are not saves at all are refused instead (ForeignFileTest).
     const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
     int n = 0;
     for (const Case& c : cases) {

@@ -4,6 +4,10 @@
 #include "engine/audio/AudioFormat.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 void Pull(void* user, Uint8* stream, int bytes) {
@@ -12,7 +16,40 @@ void Pull(void* user, Uint8* stream, int bytes) {
 }
 }  // namespace
 
+namespace {
+// The sound libraries SDL tries in turn (PipeWire, PulseAudio, ALSA) write their own complaints
+// to stderr when there is no card: eight "ALSA lib" lines and more. The caller says what matters
+// in one line, so stderr is shut while the device is looked for. Nothing else runs then.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            ::close(null);
+        }
+    }
+    ~QuietStderr() {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved = -1;
+};
+}  // namespace
+
 std::unique_ptr<AudioDevice> AudioDevice::Open(AudioEngine& engine, std::string& error) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

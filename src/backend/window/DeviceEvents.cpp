@@ -1,5 +1,7 @@
 #include "backend/window/DeviceEvents.h"
 
+#include "backend/window/DisplayLoss.h"
+
 #include <SDL2/SDL.h>
 
 namespace {
@@ -7,6 +9,10 @@ constexpr int WaitMilliseconds = 100;
 }  // namespace
 
 void ReadDeviceEvents(DeviceInputTranslator& translator, WindowCommands& out, bool wait) {
+    if (DisplayLost()) {
+        out.quit = true;  // as a closed window: the run saves and finishes its files
+        return;
+    }
     SDL_Event event;
     if (wait && SDL_WaitEventTimeout(&event, WaitMilliseconds) != 0) {
         translator.Translate(event, out);

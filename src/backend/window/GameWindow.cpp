@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "backend/window/DisplayLoss.h"
 #include "backend/window/WindowIcon.h"
 
 #ifdef __EMSCRIPTEN__
@@ -21,8 +22,11 @@ bool FitsADisplay(const WindowGeometry& g) {
     const int displays = SDL_GetNumVideoDisplays();
     for (int i = 0; i < displays; ++i) {
         SDL_Rect usable{};
+        // In 64 bits: a stored 2^31 - 1 must not wrap round to a place that seems to fit.
+        const auto right = static_cast<long long>(g.x) + g.width;
+        const auto bottom = static_cast<long long>(g.y) + g.height;
         if (SDL_GetDisplayUsableBounds(i, &usable) == 0 && g.x >= usable.x && g.y >= usable.y &&
-            g.x + g.width <= usable.x + usable.w && g.y + g.height <= usable.y + usable.h) {
+            right <= static_cast<long long>(usable.x) + usable.w && bottom <= static_cast<long long>(usable.y) + usable.h) {
             return true;
         }
     }
@@ -45,8 +49,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     }
     std::unique_ptr<GameWindow> w(new GameWindow());
 
-    int width = settings.width;
-    int height = settings.height;
+    // A stored place that does not fit is not used at all: its size may be anything.
+    const bool restored = settings.placed && FitsADisplay({settings.x, settings.y, settings.width, settings.height});
+    int width = settings.placed && !restored ? WindowSettings{}.width : settings.width;
+    int height = settings.placed && !restored ? WindowSettings{}.height : settings.height;
 #ifdef __EMSCRIPTEN__
     // The canvas fills the page; SDL keeps it at the page's size from here on (a resizable window).
     width = EM_ASM_INT({ return window.innerWidth; });
@@ -62,7 +68,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 
     int x = SDL_WINDOWPOS_CENTERED;
     int y = SDL_WINDOWPOS_CENTERED;
-    if (settings.placed && FitsADisplay({settings.x, settings.y, settings.width, settings.height})) {
+    if (restored) {
         x = settings.x;
         y = settings.y;
         width = settings.width;
@@ -93,6 +99,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         error = std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError();
         return nullptr;
     }
+    WatchForDisplayLoss(w->window);
     SDL_SetWindowMinimumSize(w->window, 180, 320);
     const PixelImage icon = DrawWindowIcon(64);
     if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
@@ -120,6 +127,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 }
 
 GameWindow::~GameWindow() {
+    if (DisplayLost()) {
+        // The X server is gone: closing the window would talk to it on SDL's other connection,
+        // whose broken pipe Xlib answers with exit(1) before the run has finished its files.
+        // The process is ending anyway; the kernel takes back what is left.
+        return;
+    }
     if (context != nullptr) {
         SDL_GL_DeleteContext(context);
     }

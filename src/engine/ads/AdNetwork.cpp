@@ -29,7 +29,8 @@ struct PendingClose {
 struct NetworkState {
     std::vector<PendingLoad> loads;
     std::vector<PendingClose> closes;
-    std::vector<AdRequestRecord> requests;
+    std::deque<AdRequestRecord> requests;
+    long long requestCount = 0;
     // The standard fixes mt19937_64's output exactly, so a seed gives the same loads everywhere.
     std::mt19937_64 generator;
     long long nextOrder = 1;
@@ -74,13 +75,16 @@ void AdNetwork::Reset() {
     s.loads.clear();
     s.closes.clear();
     s.requests.clear();
+    s.requestCount = 0;
     s.nextOrder = 1;
     s.generator.seed(Settings().seed);
     s.seeded = true;
     MobileAdsDetail::Forget();
 }
 
-const std::vector<AdRequestRecord>& AdNetwork::Requests() { return State().requests; }
+const std::deque<AdRequestRecord>& AdNetwork::Requests() { return State().requests; }
+
+long long AdNetwork::RequestCount() { return State().requestCount; }
 
 int AdNetwork::PendingLoads() {
     int count = 0;
@@ -96,7 +100,11 @@ int AdNetwork::PendingLoads() {
 void AdNetwork::Load(InterstitialAd& ad, const AdRequest& request) {
     NetworkState& s = State();
     const double now = Time::realtimeAsDouble();
+    if (s.requests.size() == KeptRequests) {
+        s.requests.pop_front();
+    }
     s.requests.push_back({ad.AdUnitId(), request.Extras(), request.TestDevices(), now});
+    ++s.requestCount;
     Debug::Log("Ad network: request for unit " + (ad.AdUnitId().empty() ? std::string("(none)") : ad.AdUnitId()) +
                "; " + request.Describe());
 

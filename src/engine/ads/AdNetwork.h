@@ -3,6 +3,8 @@
 #include "engine/ads/AdNetworkSettings.h"
 #include "engine/ads/InterstitialAd.h"
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +40,12 @@ public:
     // the order they became due. Handlers that send new requests get their answer from a later pump.
     static void Pump(double realNow);
 
-    // What was sent, oldest first.
-    static const std::vector<AdRequestRecord>& Requests();
+    // The last KeptRequests requests sent, oldest first: a run of thousands of levels keeps no
+    // more than that (each level sends one or two, and the log has them all).
+    static constexpr size_t KeptRequests = 32;
+    static const std::deque<AdRequestRecord>& Requests();
+    // Every request sent since the start (or the last Reset).
+    static long long RequestCount();
     // Loads sent and not yet completed whose ad still exists.
     static int PendingLoads();
 

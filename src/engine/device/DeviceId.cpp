@@ -1,6 +1,8 @@
 #include "engine/device/DeviceId.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -8,12 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <optional>
 #include <random>
 
 #include "engine/log/Debug.h"
 #include "engine/log/Format.h"
-#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/UniqueFd.h"
 
@@ -48,11 +50,70 @@ std::string Hex(const unsigned char* bytes, size_t count) {
     return out;
 }
 
-std::string ReadId(const std::string& path) {
-    std::ifstream in(path);
-    std::string id;
-    std::getline(in, id);
-    return id;
+// Longer than any id file the game writes ("<32 digits>\n"): more is someone else's file.
+constexpr off_t MaxIdFileBytes = 64;
+
+// What stands at the id's name. Only a regular file holding an id and nothing else is ours.
+struct IdFile {
+    bool missing = false;
+    std::string id;       // set when the file is ours
+    std::string notOurs;  // why it is not, when it exists
+};
+
+IdFile ReadIdFile(const std::string& path) {
+    IdFile found;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        found.missing = errno == ENOENT || errno == ENOTDIR;
+        found.notOurs = found.missing ? std::string() : std::string("cannot reach it: ") + std::strerror(errno);
+        return found;
+    }
+    // Looked at before it is opened: opening a FIFO or a device can wait for ever or do things.
+    if (!S_ISREG(info.st_mode) || info.st_size > MaxIdFileBytes) {
+        found.notOurs = S_ISREG(info.st_mode) ? "a larger file of that name is there" : "it is not a regular file";
+        return found;
+    }
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.IsOpen() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        found.notOurs = "it cannot be read as a file";
+        return found;
+    }
+    char buf[MaxIdFileBytes + 1];
+    ssize_t n = 0;
+    do {
+        n = ::read(fd.Get(), buf, sizeof(buf));
+    } while (n < 0 && errno == EINTR);
+    std::string text(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    if (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    if (!IsWellFormed(text)) {
+        found.notOurs = "a file of that name is there and holds no id";
+        return found;
+    }
+    found.id = std::move(text);
+    return found;
+}
+
+// Gives `tmpPath` the name `path` only if nothing has that name: the id never replaces a file.
+// The kernel does it in one step where it can; elsewhere (a file system without it, a browser's
+// file system) the name is checked first, under the store's lock, which every copy of the game
+// on this store takes before it asks for an id.
+bool PlaceWithoutReplacing(const std::string& tmpPath, const std::string& path) {
+#if defined(RENAME_NOREPLACE) && !defined(__EMSCRIPTEN__)
+    if (::renameat2(AT_FDCWD, tmpPath.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+#endif
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 || errno != ENOENT) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(tmpPath.c_str(), path.c_str()) == 0;
 }
 
 std::string RandomId() {
@@ -116,9 +177,13 @@ std::string LoadOrCreateDeviceId(const std::string& folder) {
         return Fallback("the data folder", "no home folder is known");
     }
     const std::string path = folder + "/device-id";
-    const std::string existing = ReadId(path);
-    if (IsWellFormed(existing)) {
-        return existing;
+    const IdFile existing = ReadIdFile(path);
+    if (!existing.id.empty()) {
+        return existing.id;
+    }
+    if (!existing.missing) {
+        // Not ours (a damaged id, the player's file, the save itself): left exactly as it is.
+        return Fallback(path, existing.notOurs + "; left as it is");
     }
     const std::string folderError = CreatePrivateFolders(folder);
     if (!folderError.empty()) {
@@ -126,37 +191,28 @@ std::string LoadOrCreateDeviceId(const std::string& folder) {
     }
     const std::string id = RandomId();
     const std::string tmpPath = path + ".tmp-" + std::to_string(::getpid());
-#ifndef __EMSCRIPTEN__
-    // The browser's file system has no hard links; there one page holds the folder (the store's
-    // lock is held by then), so the replace below is enough for a first use too.
-    if (existing.empty() && ::access(path.c_str(), F_OK) != 0) {
-        // First use. link() refuses to replace, so if two first runs race, both end up with
-        // the file that won.
-        UniqueFd fd(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
-        const std::string text = id + "\n";
-        const bool written = fd.IsOpen() && ::write(fd.Get(), text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                             ::fsync(fd.Get()) == 0 && fd.Close() == 0;
-        const int linkResult = written ? ::link(tmpPath.c_str(), path.c_str()) : -1;
-        const int linkErrno = errno;
-        ::unlink(tmpPath.c_str());
-        if (linkResult == 0) {
-            return id;
-        }
-        if (written && linkErrno == EEXIST) {
-            const std::string winner = ReadId(path);
-            if (IsWellFormed(winner)) {
-                return winner;
-            }
-        }
-        return Fallback(path, written ? std::strerror(linkErrno) : "cannot write it");
+    // Made, never opened: a name left there by a process of the same number, or a link, is
+    // removed first rather than written through.
+    ::unlink(tmpPath.c_str());
+    UniqueFd fd(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    const std::string text = id + "\n";
+    const bool written = fd.IsOpen() && ::write(fd.Get(), text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                         ::fsync(fd.Get()) == 0 && fd.Close() == 0;
+    const bool placed = written && PlaceWithoutReplacing(tmpPath, path);
+    const int placeErrno = errno;
+    if (placed) {
+        return id;
     }
-#endif
-    // A damaged file: replace it whole.
-    const std::string error = ReplaceFileAtomically(path, tmpPath, id + "\n");
-    if (!error.empty()) {
-        return Fallback(path, error);
+    ::unlink(tmpPath.c_str());
+    if (written && placeErrno == EEXIST) {
+        // Another first run got there in between: its id, if it is one, is the install's.
+        const IdFile winner = ReadIdFile(path);
+        if (!winner.id.empty()) {
+            return winner.id;
+        }
+        return Fallback(path, winner.notOurs + "; left as it is");
     }
-    return id;
+    return Fallback(path, written ? std::strerror(placeErrno) : "cannot write it");
 }
 
 namespace {

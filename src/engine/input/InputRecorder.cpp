@@ -3,7 +3,11 @@
 #include "engine/input/KeyCode.h"
 #include "engine/loop/Engine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -39,7 +43,9 @@ std::string InputScriptLine(double time, const InputEvent& e) {
 }
 
 InputRecorder::InputRecorder(Engine& engine, std::string path) : engine(engine), path(std::move(path)) {
-    script = "# Recorded by homestead --record; replay with --headless --input FILE and the same --seed.\n";
+    fd = ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    writeFailed = fd < 0;
+    Append("# Recorded by homestead --record; replay with --headless --input FILE and the same --seed.\n");
     loadsSeen = engine.SceneLoadCount();
     engine.input().onTaken = [this](const InputEvent& e) { Taken(e); };
     startHook = engine.AddFrameStartHook([this] { FrameStart(); });
@@ -47,6 +53,9 @@ InputRecorder::InputRecorder(Engine& engine, std::string path) : engine(engine),
 }
 
 InputRecorder::~InputRecorder() {
+    if (fd >= 0) {
+        ::close(fd);
+    }
     engine.input().onTaken = nullptr;
     engine.RemoveFrameStartHook(startHook);
     engine.RemoveFrameEndHook(endHook);
@@ -59,14 +68,14 @@ void InputRecorder::FrameStart() {
     if (engine.SceneLoadCount() != loadsSeen) {
         // Loaded between game frames: from a pause panel.
         ended = true;
-        script += "# " + Number("%.17g", engine.time().realTime) +
-                  ": a scene was loaded from the pause panel; the rest of the session is not in this script\n";
+        Append("# " + Number("%.17g", engine.time().realTime) +
+               ": a scene was loaded from the pause panel; the rest of the session is not in this script\n");
         return;
     }
     if (wasPaused) {
         wasPaused = false;
         const Vector3 p = engine.input().pointerPosition;
-        script += InputScriptLine(engine.time().realTime, {InputEvent::Kind::PointerMove, p.x, p.y, KeyCode::None});
+        Append(InputScriptLine(engine.time().realTime, {InputEvent::Kind::PointerMove, p.x, p.y, KeyCode::None}));
     }
 }
 
@@ -85,20 +94,40 @@ void InputRecorder::Taken(const InputEvent& e) {
         const float x = std::clamp(kept.x, 0.0f, static_cast<float>(Screen::width()));
         const float y = std::clamp(kept.y, 0.0f, static_cast<float>(Screen::height()));
         if (x != kept.x || y != kept.y) {
-            script += "# off the screen at " + Number("%.9g", kept.x) + " " + Number("%.9g", kept.y) +
-                      "; the replay differs from here\n";
+            Append("# off the screen at " + Number("%.9g", kept.x) + " " + Number("%.9g", kept.y) +
+                   "; the replay differs from here\n");
             kept.x = x;
             kept.y = y;
         }
     }
-    script += InputScriptLine(engine.time().realTime, kept);
+    Append(InputScriptLine(engine.time().realTime, kept));
 }
 
-bool InputRecorder::Save(std::string& error) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << script;
-    out.flush();
-    if (!out) {
+// Straight to the file, no buffer of ours in between: what the kernel has survives the process.
+void InputRecorder::Append(const std::string& text) {
+    script += text;
+    const char* data = text.data();
+    size_t left = text.size();
+    while (fd >= 0 && !writeFailed && left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            writeFailed = true;
+            break;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+bool InputRecorder::Save(std::string& error) {
+    if (fd >= 0 && ::close(fd) != 0) {
+        writeFailed = true;
+    }
+    fd = -1;
+    if (writeFailed) {
         error = "cannot write the recorded input to " + path;
         return false;
     }

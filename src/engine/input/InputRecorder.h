@@ -18,6 +18,8 @@ class Engine;
 // on the screen's edge after a comment saying the replay differs from there.
 // A scene load made from a pause panel (Restart, Menu) cannot be written as input: the script ends
 // there, with a comment saying so.
+// The file is written as the session goes, each line as soon as it is known, so a run cut short
+// (the terminal closed, the display lost, even a SIGKILL) leaves every event up to then.
 // Must not outlive the engine.
 class InputRecorder {
 public:
@@ -26,19 +28,22 @@ public:
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
-    // The script so far (also what is written to the file at the end).
+    // The script so far (also what the file holds).
     const std::string& text() const { return script; }
-    // Writes the file; false, with `error` set, when it cannot be written.
-    bool Save(std::string& error) const;
+    // The session is over: false, with `error` set, when the file could not be written in full.
+    bool Save(std::string& error);
     bool stopped() const { return ended; }
 
 private:
     void Taken(const InputEvent& e);
+    void Append(const std::string& text);
     void FrameStart();
 
     Engine& engine;
     std::string path;
     std::string script;
+    int fd = -1;
+    bool writeFailed = false;
     long long loadsSeen = 0;
     bool wasPaused = false;
     bool ended = false;

@@ -244,43 +244,80 @@ LineResult ParseLine(std::string_view line, double previousTime) {
 }  // namespace
 
 namespace {
-// Reads a script line by line, as it arrives; stops at the first problem.
+// Reads a script line by line, as it arrives; stops at the first problem. A line ends at "\n",
+// "\r\n" or a lone "\r" (an old Mac editor's end); a UTF-8 byte-order mark before the first
+// line is an editor's mark, not text.
 class ScriptReader {
 public:
     // False once a problem was found: stop feeding.
-    bool Line(std::string_view line) {
-        ++lineNumber;
-        if (line.size() > MaxLineBytes) {
-            return Fail(TooLong());
+    bool Feed(std::string_view chunk) {
+        for (const char c : chunk) {
+            if (stopped) {
+                return false;
+            }
+            if (afterCr && c == '\n') {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\n' || c == '\r') {
+                // A line's "\r" counts toward its bytes, as it always has for "\r\n".
+                EndLine(c == '\r' ? 1 : 0);
+                continue;
+            }
+            line += c;
+            if (line.size() > MaxLineBytes + ByteOrderMarkBytes()) {
+                ++lineNumber;
+                Fail(TooLong());
+            }
         }
-        const LineResult parsed = ParseLine(line, previousTime);
-        if (!parsed.problem.empty()) {
-            return Fail(parsed.problem);
-        }
-        if (parsed.event) {
-            previousTime = parsed.event->time;
-            result.events.push_back(*parsed.event);
-        }
-        return true;
+        return !stopped;
     }
-    // The line being read has grown past the cap before its end arrived.
-    bool Overlong() {
-        ++lineNumber;
-        return Fail(TooLong());
+    // The text has ended: its last line (maybe empty) is read too.
+    void End() {
+        if (!stopped) {
+            EndLine(0);
+        }
     }
     InputScriptResult Take() { return std::move(result); }
 
 private:
+    static constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+    size_t ByteOrderMarkBytes() const {
+        return lineNumber == 0 && std::string_view(line).substr(0, 3) == ByteOrderMark ? 3 : 0;
+    }
+    void EndLine(size_t endBytes) {
+        std::string_view text(line);
+        text.remove_prefix(ByteOrderMarkBytes());
+        ++lineNumber;
+        if (text.size() + endBytes > MaxLineBytes) {
+            Fail(TooLong());
+        } else {
+            const LineResult parsed = ParseLine(text, previousTime);
+            if (!parsed.problem.empty()) {
+                Fail(parsed.problem);
+            } else if (parsed.event) {
+                previousTime = parsed.event->time;
+                result.events.push_back(*parsed.event);
+            }
+        }
+        line.clear();
+    }
     static std::string TooLong() { return "line is longer than " + std::to_string(MaxLineBytes) + " bytes"; }
-    bool Fail(const std::string& problem) {
+    void Fail(const std::string& problem) {
+        stopped = true;
+        line.clear();
+        line.shrink_to_fit();
         result.events.clear();
         result.events.shrink_to_fit();
         result.error = "input script line " + std::to_string(lineNumber) + ": " + problem;
         result.errorLine = lineNumber;
-        return false;
     }
 
     InputScriptResult result;
+    std::string line;  // the line being read, never more than MaxLineBytes + 1
+    bool afterCr = false;
+    bool stopped = false;
     double previousTime = 0.0;
     int lineNumber = 0;
 };
@@ -288,19 +325,19 @@ private:
 
 InputScriptResult ParseInputScript(std::string_view text) {
     ScriptReader reader;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        if (!reader.Line(text.substr(start, end - start)) || end == text.size()) {
-            break;
-        }
-        start = end + 1;
+    if (reader.Feed(text)) {
+        reader.End();
     }
     return reader.Take();
 }
+
+namespace {
+// /dev/null reads as an empty script; any other device or FIFO could wait for ever.
+bool IsNullDevice(const struct stat& info) {
+    struct stat null {};
+    return S_ISCHR(info.st_mode) && ::stat("/dev/null", &null) == 0 && info.st_rdev == null.st_rdev;
+}
+}  // namespace
 
 InputScriptResult LoadInputScript(const std::string& path) {
     InputScriptResult result;
@@ -308,13 +345,12 @@ InputScriptResult LoadInputScript(const std::string& path) {
         result.error = "cannot read input script " + path + ": " + why;
         return result;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO with no writer would hold the start for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return fail(std::strerror(errno));
     }
     ScriptReader reader;
-    bool stopped = false;  // the reader found a problem
-    std::string line;      // the line being read, never more than MaxLineBytes + one read
     size_t total = 0;
     std::string problem;
     struct stat info {};
@@ -322,11 +358,13 @@ InputScriptResult LoadInputScript(const std::string& path) {
         problem = std::strerror(errno);
     } else if (S_ISDIR(info.st_mode)) {
         problem = "it is a folder";
-    } else if (S_ISREG(info.st_mode) && info.st_size > MaxScriptBytes) {
+    } else if (!S_ISREG(info.st_mode) && !IsNullDevice(info)) {
+        problem = "it is not a regular file";
+    } else if (info.st_size > MaxScriptBytes) {
         problem = "it is larger than 64 MiB";
     } else {
         char buf[8192];
-        while (!stopped) {
+        for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof(buf));
             if (n < 0) {
                 if (errno == EINTR) {
@@ -336,7 +374,7 @@ InputScriptResult LoadInputScript(const std::string& path) {
                 break;
             }
             if (n == 0) {
-                stopped = !reader.Line(line);
+                reader.End();
                 break;
             }
             total += static_cast<size_t>(n);
@@ -344,19 +382,8 @@ InputScriptResult LoadInputScript(const std::string& path) {
                 problem = "it is larger than 64 MiB";
                 break;
             }
-            std::string_view chunk(buf, static_cast<size_t>(n));
-            for (size_t newline = chunk.find('\n'); newline != std::string_view::npos && !stopped;
-                 newline = chunk.find('\n')) {
-                line.append(chunk.substr(0, newline));
-                stopped = !reader.Line(line);
-                line.clear();
-                chunk.remove_prefix(newline + 1);
-            }
-            if (!stopped) {
-                line.append(chunk);
-                if (line.size() > MaxLineBytes) {
-                    stopped = !reader.Overlong();
-                }
+            if (!reader.Feed(std::string_view(buf, static_cast<size_t>(n)))) {
+                break;
             }
         }
     }

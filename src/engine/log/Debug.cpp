@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Format.h"
+
 namespace {
 struct Sinks {
     bool stderrOn = true;
@@ -16,6 +18,7 @@ struct Sinks {
     std::unique_ptr<std::ofstream> jsonl;
     std::string jsonlPath;
     bool jsonlFailureReported = false;
+    bool jsonlFailed = false;
     std::function<void(long long&, double&)> clock;
     std::map<int, std::function<void(const LogEntry&)>> listeners;
     int nextId = 1;
@@ -56,18 +59,20 @@ void Write(LogLevel level, std::string_view message) {
         s.clock(e.frame, e.time);
     }
     if (s.stderrOn && Rank(level) >= Rank(s.stderrLevel)) {
-        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), e.message.c_str());
+        // A message may quote a file or the command line: one line on the terminal, whatever it holds.
+        std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), OneLine(e.message).c_str());
     }
     if (s.jsonl) {
         errno = 0;
         *s.jsonl << JsonLine(e) << '\n';
         s.jsonl->flush();
+        s.jsonlFailed = s.jsonlFailed || !*s.jsonl;
         if (!*s.jsonl && !s.jsonlFailureReported) {
             // A full disk must not pass in silence, nor fill the terminal: said once per log.
             s.jsonlFailureReported = true;
             const int error = errno;
             std::fprintf(stderr, "homestead: cannot write the log file %s%s%s; the run goes on without it\n",
-                         s.jsonlPath.c_str(), error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+                         OneLine(s.jsonlPath).c_str(), error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
         }
     }
     if (!s.listeners.empty()) {
@@ -101,19 +106,22 @@ bool OpenJsonLines(const std::string& path) {
     sinks().jsonl = std::move(f);
     sinks().jsonlPath = path;
     sinks().jsonlFailureReported = false;
+    sinks().jsonlFailed = false;
     return true;
 }
 void CloseJsonLines() {
     Sinks& s = sinks();
     if (s.jsonl) {
         s.jsonl->close();
+        s.jsonlFailed = s.jsonlFailed || s.jsonl->fail();
         if (s.jsonl->fail() && !s.jsonlFailureReported) {
             s.jsonlFailureReported = true;
-            std::fprintf(stderr, "homestead: cannot write the log file %s; its end is lost\n", s.jsonlPath.c_str());
+            std::fprintf(stderr, "homestead: cannot write the log file %s; its end is lost\n", OneLine(s.jsonlPath).c_str());
         }
     }
     s.jsonl.reset();
 }
+bool JsonLinesFailed() { return sinks().jsonlFailed; }
 void SetClock(std::function<void(long long&, double&)> clock) { sinks().clock = std::move(clock); }
 int AddListener(std::function<void(const LogEntry&)> listener) {
     Sinks& s = sinks();

@@ -39,6 +39,9 @@ void SetStderrLevel(LogLevel level);
 // file PATH: ...", and the run goes on.
 bool OpenJsonLines(const std::string& path);
 void CloseJsonLines();
+// True once a write to the JSON Lines file has failed since it was opened (its close included):
+// the run's exit status says so.
+bool JsonLinesFailed();
 // Frame/time stamp for entries; the engine installs it while it runs.
 void SetClock(std::function<void(long long& frame, double& time)> clock);
 // Extra observers (the headless runner counts level ends through this).

@@ -34,8 +34,15 @@ bool WriteAll(int fd, std::string_view content) {
 }
 
 std::string WriteAndSync(const std::string& tmpPath, std::string_view content, UniqueFd* keep = nullptr) {
-    UniqueFd fd(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // A leftover of a cut-off write goes first, and the new file is made, never opened: a name
+    // left there as a hard link to some other file, or a link, must not be written through.
+    // Removing the name leaves whatever it linked to as it was.
+    const int removed = ::unlink(tmpPath.c_str()) == 0 ? 0 : errno;
+    UniqueFd fd(::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.IsOpen()) {
+        if (errno == EEXIST && removed != 0 && removed != ENOENT) {
+            errno = removed;  // what stands there and would not go (a folder) says more
+        }
         return Failure("cannot create", tmpPath);
     }
     if (!WriteAll(fd.Get(), content)) {

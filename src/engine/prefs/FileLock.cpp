@@ -47,7 +47,9 @@ FileLock::Attempt FileLock::TryAcquire(const std::string& lockPath) {
         raw = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     }
     if (raw < 0) {
-        attempt.error = "cannot open lock file " + lockPath + ": " + std::strerror(errno);
+        const int why = errno;
+        attempt.readOnlyPlace = why == EACCES || why == EROFS || why == ENOENT || why == ENOTDIR;
+        attempt.error = "cannot open lock file " + lockPath + ": " + std::strerror(why);
         return attempt;
     }
     UniqueFd fd(raw);

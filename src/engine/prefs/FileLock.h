@@ -35,4 +35,8 @@ struct FileLock::Attempt {
     FileLock lock;
     Status status = Status::Unavailable;
     std::string error;  // for HeldByOther and Unavailable
+    // Unavailable only: the lock file cannot be made because its folder takes no new files
+    // (read-only, or missing). Nothing can be saved there either, so nothing can be lost; any
+    // other failure (the name is a folder, a link, the file system refuses locks) is unsafe.
+    bool readOnlyPlace = false;
 };

@@ -15,7 +15,6 @@ using Json = nlohmann::json;
 
 // A save file needs three levels; the rest is room for sections a newer build may add.
 constexpr int MaxNesting = 64;
-constexpr size_t MaxFileBytes = 16u * 1024u * 1024u;
 // Halfway between FLT_MAX and the next power of two: from here on a double rounds to infinity.
 constexpr double FloatOverflowBound = 0x1.ffffffp127;
 
@@ -165,36 +164,86 @@ double FloatAsJsonNumber(float value) {
     return static_cast<double>(value);
 }
 
-PrefsParseResult Reject(std::string why) {
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether a text that cannot be read is a save of this game that was damaged (PrefsRejection).
+bool StartsLikeASave(std::string_view text) {
+    if (text.substr(0, 3) == "\xef\xbb\xbf") {
+        text.remove_prefix(3);
+    }
+    size_t i = 0;
+    const auto skipSpace = [&] {
+        while (i < text.size() && IsJsonSpace(text[i])) {
+            ++i;
+        }
+    };
+    skipSpace();
+    if (i == text.size()) {
+        return true;
+    }
+    if (text[i++] != '{') {
+        return false;
+    }
+    skipSpace();
+    if (i == text.size() || text[i] == '}') {
+        return true;
+    }
+    if (text[i++] != '"') {
+        return false;
+    }
+    const size_t close = text.find('"', i);
+    const std::string_view name = text.substr(i, close == std::string_view::npos ? std::string_view::npos : close - i);
+    for (const std::string_view member : {"floats", "ints", "version"}) {
+        if (close == std::string_view::npos ? member.substr(0, name.size()) == name : member == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+PrefsParseResult Reject(std::string why, std::string_view text) {
     PrefsParseResult result;
     result.error = std::move(why);
+    result.rejection = StartsLikeASave(text) ? PrefsRejection::DamagedSave : PrefsRejection::NotASave;
     return result;
 }
 }  // namespace
 
 PrefsParseResult ParsePrefsJson(std::string_view text) {
-    if (text.size() > MaxFileBytes) {
-        return Reject("file is larger than 16 MiB");
+    if (text.size() > MaxSaveBytes) {
+        PrefsParseResult result;
+        result.error = "it is " + std::to_string(text.size()) + " bytes, far more than any save";
+        result.rejection = PrefsRejection::NotASave;
+        return result;
     }
     if (!NestingWithinLimit(text)) {
-        return Reject("nesting is deeper than " + std::to_string(MaxNesting) + " levels");
+        return Reject("nesting is deeper than " + std::to_string(MaxNesting) + " levels", text);
     }
     Json root;
     DuplicateKeys duplicates;
     try {
         root = Json::parse(text.begin(), text.end(), std::ref(duplicates));
     } catch (const Json::exception& e) {
-        return Reject(Printable(e.what(), 200));
+        return Reject(Printable(e.what(), 200), text);
     }
     if (!root.is_object()) {
-        return Reject("top level is not an object");
+        return Reject("top level is not an object", text);
     }
     const auto version = root.find("version");
     if (version == root.end()) {
-        return Reject("\"version\" is missing");
+        return Reject("\"version\" is missing", text);
+    }
+    if (version->is_number_integer() &&
+        (version->is_number_unsigned() ? version->get<std::uint64_t>() > PrefsFormatVersion
+                                       : version->get<std::int64_t>() > PrefsFormatVersion)) {
+        PrefsParseResult result;
+        result.error = "it was written by a newer version of the game (save format " + Shown(*version) +
+                       "; this build reads format " + std::to_string(PrefsFormatVersion) + ")";
+        result.rejection = PrefsRejection::NewerSave;
+        return result;
     }
     if (!version->is_number_integer() || ReadInt(*version) != PrefsFormatVersion) {
-        return Reject("\"version\" is " + Shown(*version) + ", expected " + std::to_string(PrefsFormatVersion));
+        return Reject("\"version\" is " + Shown(*version) + ", expected " + std::to_string(PrefsFormatVersion), text);
     }
 
     PrefsContent content;
@@ -206,7 +255,7 @@ PrefsParseResult ParsePrefsJson(std::string_view text) {
             continue;
         }
         if (!found->is_object()) {
-            return Reject(std::string("\"") + section + "\" is not an object");
+            return Reject(std::string("\"") + section + "\" is not an object", text);
         }
         const bool ints = section[0] == 'i';
         for (const auto& [key, value] : found->items()) {

@@ -22,8 +22,11 @@
 extern "C" void homestead_store_written();  // src/render/web/Page.js
 #endif
 namespace {
-// Generous for a file of a few dozen numbers; keeps a stray huge file from eating memory.
-constexpr off_t MaxReadBytes = 16 * 1024 * 1024;
+// Far more than a save of a few dozen numbers: a larger file is not a save (PrefsJson.h), and is
+// never read into memory.
+constexpr off_t MaxReadBytes = static_cast<off_t>(MaxSaveBytes);
+
+std::string TooLarge(off_t size) { return "it is " + std::to_string(size) + " bytes, far more than any save"; }
 
 std::string TmpPathOf(const std::string& path) { return path + ".tmp"; }
 
@@ -66,8 +69,7 @@ FileRead ReadSaveFile(const std::string& path) {
         return Refused(std::move(read), "it is not a regular file");
     }
     if (info.st_size > MaxReadBytes) {
-        read.error = "it is larger than 16 MiB";
-        return read;
+        return Refused(std::move(read), TooLarge(info.st_size));
     }
     char buf[8192];
     for (;;) {
@@ -84,9 +86,9 @@ FileRead ReadSaveFile(const std::string& path) {
         }
         read.text.append(buf, static_cast<size_t>(n));
         if (read.text.size() > static_cast<size_t>(MaxReadBytes)) {
+            const auto size = static_cast<off_t>(read.text.size());
             read.text.clear();
-            read.error = "it is larger than 16 MiB";
-            return read;
+            return Refused(std::move(read), TooLarge(size));
         }
     }
     return read;
@@ -146,12 +148,30 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
             Debug::LogWarning(Format("Preferences folder for {0} is not usable: {1}", {path, folderError}));
         }
     }
+    // A refused open leaves no lock file it made: nothing beside a file that is not ours, and
+    // nothing under a second name of a save in use.
+    const std::string lockPath = store->filePath + ".lock";
+    struct stat lockInfo {};
+    const bool lockFileWasThere = ::lstat(lockPath.c_str(), &lockInfo) == 0;
+    const auto dropNewLock = [&] {
+        if (!lockFileWasThere && store->lock.IsHeld()) {
+            store->lock = FileLock();
+            ::unlink(lockPath.c_str());
+        }
+    };
     if (!lookOnly) {
         // Beside the target, so a link and the target's own name share it.
-        FileLock::Attempt attempt = FileLock::TryAcquire(store->filePath + ".lock");
+        FileLock::Attempt attempt = FileLock::TryAcquire(lockPath);
         if (attempt.status == FileLock::Status::HeldByOther) {
             return fail(PrefsOpenStatus::InUse,
                         Format("Preferences store {0} is in use by another Homestead process ({1}); close it and try again",
+                               {path, attempt.error}));
+        }
+        if (attempt.status == FileLock::Status::Unavailable && !attempt.readOnlyPlace) {
+            // Unlocked, copies of the game would each report their progress saved while most
+            // of it is lost: a lock that cannot be taken is as good as one held.
+            return fail(PrefsOpenStatus::Unusable,
+                        Format("Preferences store {0} cannot be locked against other processes ({1}); left as it is",
                                {path, attempt.error}));
         }
         if (attempt.status == FileLock::Status::Unavailable) {
@@ -172,6 +192,7 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
         // own lock can. It moves to each new file a save writes (ReplaceFileAtomically).
         FileLock::Attempt own = FileLock::TryAcquireFile(store->filePath);
         if (own.status == FileLock::Status::HeldByOther) {
+            dropNewLock();
             return fail(PrefsOpenStatus::InUse,
                         Format("Preferences store {0} is in use by another Homestead process, under another name of "
                                "the same file ({1}); close it and try again",
@@ -183,10 +204,12 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
     }
     if (onceLocked) {
         if (std::string error = onceLocked(); !error.empty()) {
+            dropNewLock();
             return fail(PrefsOpenStatus::Unusable, std::move(error));
         }
     }
     if (std::string refused = store->Load(); !refused.empty()) {
+        dropNewLock();
         return fail(PrefsOpenStatus::Unusable, std::move(refused));
     }
     result.store = std::move(store);
@@ -208,6 +231,14 @@ std::string PrefsStore::Load() {
             content = std::move(*parsed.content);
             KeepTheRest(read.text, parsed.dropped);
             return {};
+        }
+        // Only a damaged save of ours may be moved aside: another file is the user's, and a
+        // newer build's save is the player's progress in a form this build cannot keep.
+        if (parsed.rejection == PrefsRejection::NewerSave) {
+            return Format("Preferences store {0}: {1}; left as it is", {path, parsed.error});
+        }
+        if (parsed.rejection == PrefsRejection::NotASave) {
+            return Format("Preferences store {0} is not a save of this game ({1}); left as it is", {path, parsed.error});
         }
         reason = parsed.error;
     }

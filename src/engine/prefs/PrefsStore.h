@@ -22,16 +22,19 @@ enum class PrefsAccess { ReadWrite, ReadOnly };
 // - If the disk refuses a write, the value still changes in memory so the game goes on; the
 //   failure is logged once as an error, and again only after a later write has succeeded.
 //   The next successful write saves everything, the earlier changes included.
-// - One process at a time: Open takes a flock on "<path>.lock" for the store's life, and one
+// - One process at a time: Open takes a flock on "<path>.lock" for the store's life (a lock that
+//   cannot be taken, unless the folder takes no new files at all, refuses the store), and one
 //   on the save file itself, which follows the save to each new file written, so two names of
 //   one file (a hard link) exclude each other too. A save's rewrite gives it a new file: a hard
 //   link made by hand then keeps the old content under its other name.
 // - A symbolic link to a save is followed once, at Open: the target is read, locked ("<target>.lock")
 //   and replaced in its own folder, so the link stays a link and keeps pointing at the save.
 //   A link to nothing is refused.
-// - A missing file is a new install. A regular file that is not a save (bad JSON, wrong shape,
-//   over 16 MiB) is moved aside to "<path>.corrupt-<unix time>" with a warning naming both
-//   paths, and the store starts empty. Anything that is not a regular file (a folder, a device,
+// - A missing file is a new install. A damaged save of this game (PrefsRejection::DamagedSave:
+//   cut off, bad JSON, wrong shape) is moved aside to "<path>.corrupt-<unix time>" with a
+//   warning naming both paths, and the store starts empty. A file that is not a save of this
+//   game (another program's, or over 1 MiB) and a save of a newer version are refused and left
+//   as they are, by every kind of open. Anything that is not a regular file (a folder, a device,
 //   a FIFO, a link to one of them), and a file that cannot be opened or read, is never moved:
 //   Open refuses it and leaves it as it is. A save with some unusable keys keeps the others:
 //   the dropped ones are named in one warning each, the file as it was is copied (not moved)

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -261,6 +262,89 @@ TEST_F(WindowProcessTest, AQuitRequestClosesTheWindowCleanly) {
     ASSERT_TRUE(CatchesTerminate(pid)) << "the window never opened";
     ::kill(pid, SIGTERM);
     EXPECT_EQ(Wait(pid), 0) << ReadWholeFile(scratch.Path("quit.err"));
+}
+
+// No sound device at all (ALSA with nothing configured, as on a machine without a card): the
+// sound libraries' own complaints stay off the terminal, and one line says what it means.
+TEST_F(WindowProcessTest, AWindowWithoutASoundDeviceSaysSoInOneLine) {
+    WriteWholeFile(scratch.Path("empty-alsa.conf"), "");
+    const WindowChild child =
+        SpawnHomestead(scratch, display, "nosound", {"--scene", "Menu", "--prefs", scratch.Path("nosound.json"), "--max-seconds", "1"},
+                       {"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + scratch.Path("empty-alsa.conf")});
+    EXPECT_EQ(WaitFor(child), 0);
+    const std::string err = ReadWholeFile(child.err);
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    const std::string line = "homestead: no sound device: playing silently\n";
+    const size_t at = err.find(line);
+    EXPECT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(line, at + 1), std::string::npos) << err;
+}
+
+// The terminal closing ends the run as a quit does: the recording, the window's place and the
+// save are all written, exit 0. And the recording is written as the session goes: even a SIGKILL
+// leaves every event up to then, each on a whole line.
+TEST_F(WindowProcessTest, AHangUpEndsTheRunLikeAQuitAndTheRecordingIsWrittenAsItGoes) {
+    for (const int signal : {SIGHUP, SIGKILL}) {
+        const std::string tag = signal == SIGHUP ? "hangup" : "killed";
+        SCOPED_TRACE(tag);
+        const std::string record = scratch.Path(tag + ".txt");
+        const std::string prefs = scratch.Path(tag + ".json");
+        const pid_t pid = Spawn(tag, {"--scene", "WoodCut", "--seed", "1", "--prefs", prefs, "--autoplay", "--record", record});
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 600 && !CatchesTerminate(pid); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(CatchesTerminate(pid)) << "the window never opened: " << ReadWholeFile(scratch.Path(tag + ".err"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));  // the bot answers the consent and taps
+        ::kill(pid, signal);
+        const int status = Wait(pid);
+        const std::string script = ReadWholeFile(record);
+        EXPECT_EQ(script.rfind("# Recorded by homestead --record", 0), 0u) << script;
+        EXPECT_NE(script.find(" pointer down "), std::string::npos) << script;
+        ASSERT_FALSE(script.empty());
+        EXPECT_EQ(script.back(), '\n') << "whole lines only";
+        if (signal == SIGHUP) {
+            EXPECT_EQ(status, 0) << ReadWholeFile(scratch.Path(tag + ".err"));
+            EXPECT_NE(ReadWholeFile(prefs).find("Settings.WindowWidth"), std::string::npos) << "the window's place is kept";
+        } else {
+            EXPECT_EQ(status, 128 + SIGKILL);
+        }
+    }
+}
+
+// The X server dies under a running game: the run ends as a closed window does, with its own
+// status (here 1: the levels asked for were not reached), the recording, the sound file's header
+// and the window's place all written; not Xlib's exit(1) on the spot.
+TEST_F(WindowProcessTest, ALostDisplayEndsTheRunAsAQuitAndFinishesEveryFile) {
+    std::string error;
+    std::unique_ptr<VirtualDisplay> own = VirtualDisplay::Start(error, 1080, 1920);
+    if (!own) {
+        GTEST_SKIP() << "no X server of its own: " << error;
+    }
+    const std::string record = scratch.Path("lost.txt");
+    const std::string wav = scratch.Path("lost.wav");
+    const std::string prefs = scratch.Path("lost.json");
+    const WindowChild child = SpawnHomestead(scratch, own->name(), "lost",
+                                             {"--scene", "WoodCut", "--seed", "1", "--prefs", prefs, "--autoplay", "--levels",
+                                              "50", "--record", record, "--audio-out", wav});
+    ASSERT_GT(child.pid, 0);
+    for (int i = 0; i < 600 && !CatchesTerminate(child.pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(CatchesTerminate(child.pid)) << "the window never opened: " << ReadWholeFile(child.err);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    own.reset();  // the server goes, with the game's window on it
+    EXPECT_EQ(WaitFor(child), 1) << ReadWholeFile(child.err);
+    const std::string err = ReadWholeFile(child.err);
+    EXPECT_NE(err.find("homestead: the display was lost"), std::string::npos) << err;
+    EXPECT_NE(err.find("levels ended"), std::string::npos) << err;
+    EXPECT_NE(ReadWholeFile(record).find(" pointer down "), std::string::npos);
+    const std::string sound = ReadWholeFile(wav);
+    ASSERT_GT(sound.size(), 44u);
+    const auto byteAt = [&](size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(sound[i])); };
+    const std::uint32_t dataBytes = byteAt(40) | byteAt(41) << 8 | byteAt(42) << 16 | byteAt(43) << 24;
+    EXPECT_EQ(dataBytes, sound.size() - 44) << "the header counts every sample written";
+    EXPECT_NE(ReadWholeFile(prefs).find("Settings.WindowWidth"), std::string::npos) << "the window's place is kept";
 }
 
 TEST_F(WindowProcessTest, AnUnwritablePictureIsAFailureNotASuccess) {

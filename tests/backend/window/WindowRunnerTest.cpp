@@ -179,6 +179,51 @@ TEST_F(WindowRunnerTest, TheWindowsGeometryIsRememberedAndOnlyRestoredWhereItFit
     EXPECT_EQ(get("Settings.WindowX").find("5000"), std::string::npos) << "centred instead";
 }
 
+// Stored settings out of range (a hand edit, a damaged disk) never keep the window from opening:
+// it opens where it fits, and the store gets values it can use again.
+TEST_F(WindowRunnerTest, StoredSettingsOutOfRangeStillOpenTheWindowAndAreRepaired) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> stored;
+    };
+    const std::string top = "2147483647";
+    const std::string bottom = "-2147483648";
+    const std::vector<Case> cases = {
+        {"a million pixels wide", {{"X", "0"}, {"Y", "0"}, {"Width", "1000000"}, {"Height", "640"}}},
+        {"the largest width", {{"X", "0"}, {"Y", "0"}, {"Width", top}, {"Height", "640"}}},
+        {"the largest place", {{"X", top}, {"Y", top}, {"Width", "360"}, {"Height", "640"}}},
+        {"the smallest everything", {{"X", bottom}, {"Y", bottom}, {"Width", bottom}, {"Height", bottom}}},
+        {"the largest height", {{"X", "0"}, {"Y", "0"}, {"Width", "360"}, {"Height", top}}},
+    };
+    const auto get = [&](const std::string& store, const std::string& key) {
+        const std::string out = RunHomesteadBinary(scratch, {"--prefs", store, "prefs", "get", key}).out;
+        return out.empty() ? 0LL : std::stoll(out);
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string store = scratch.Path("repair" + std::to_string(n++) + ".json");
+        for (const auto& [key, value] : c.stored) {
+            ASSERT_EQ(RunHomesteadBinary(scratch, {"--prefs", store, "prefs", "set-int", "Settings.Window" + key, value}).status, 0);
+        }
+        ASSERT_EQ(RunHomesteadBinary(scratch, {"--prefs", store, "prefs", "set-int", "Settings.SoundVolume", top}).status, 0);
+        ASSERT_EQ(RunHomesteadBinary(scratch, {"--prefs", store, "prefs", "set-int", "Settings.Fullscreen", bottom}).status, 0);
+        const WindowChild child = SpawnHomestead(scratch, display, "repair",
+                                                 {"--scene", "Menu", "--seed", "1", "--prefs", store, "--max-seconds", "0.3"});
+        ASSERT_EQ(WaitFor(child), 0) << ReadWholeFile(child.err);
+        EXPECT_GE(get(store, "Settings.WindowWidth"), 180);
+        EXPECT_LE(get(store, "Settings.WindowWidth"), 20000);
+        EXPECT_GE(get(store, "Settings.WindowHeight"), 320);
+        EXPECT_LE(get(store, "Settings.WindowHeight"), 20000);
+        EXPECT_GT(get(store, "Settings.WindowX"), -20000);
+        EXPECT_LT(get(store, "Settings.WindowX"), 20000);
+        EXPECT_GT(get(store, "Settings.WindowY"), -20000);
+        EXPECT_LT(get(store, "Settings.WindowY"), 20000);
+        EXPECT_EQ(get(store, "Settings.SoundVolume"), 100);
+        EXPECT_EQ(get(store, "Settings.Fullscreen"), 0);
+    }
+}
+
 // F11 and Alt+Enter end up here: a desktop-sized window, and back.
 TEST_F(WindowRunnerTest, FullscreenGoesOnAndOffThroughSdl) {
     if (RanInLeakUncheckedChild()) {

@@ -131,6 +131,23 @@ TEST_F(AdNetworkTest, FailuresFollowTheNetworksOwnSeedAndLeaveTheGameSequenceAlo
     EXPECT_LT(failed, 24);
 }
 
+// A run of thousands of levels sends thousands of requests: the network keeps the last few and a
+// count, and nothing of a request outlives its answer.
+TEST_F(AdNetworkTest, KeepsOnlyTheLastRequestsAndCountsThemAll) {
+    auto ad = InterstitialAd::Create(Unit);
+    const int sent = 5000;
+    for (int i = 0; i < sent; ++i) {
+        ad->LoadAd(AdRequest::Builder().AddExtra("n", std::to_string(i)).Build());
+        engine.Step();
+    }
+    engine.RunFor(2.0);
+    EXPECT_EQ(AdNetwork::RequestCount(), sent);
+    ASSERT_EQ(AdNetwork::Requests().size(), AdNetwork::KeptRequests);
+    EXPECT_EQ(AdNetwork::Requests().back().extras.at("n"), std::to_string(sent - 1));
+    EXPECT_EQ(AdNetwork::Requests().front().extras.at("n"), std::to_string(sent - static_cast<int>(AdNetwork::KeptRequests)));
+    EXPECT_EQ(AdNetwork::PendingLoads(), 0);
+}
+
 TEST_F(AdNetworkTest, ShownAdTakesEveryPressUntilItsCloseButtonIsTapped) {
     AdNetwork::Settings().closeButtonDelaySeconds = 2.0f;
     std::vector<std::string> heard;

@@ -57,6 +57,21 @@ TEST(InputScript, ReadsEveryEventKindAroundCommentsBlanksAndLineEndings) {
     EXPECT_EQ(ParseInputScript("# only a comment\n").error, "");
 }
 
+// What an editor on another system saves is the same script: a UTF-8 byte-order mark before the
+// first line, and old Mac line ends (a lone "\r"), read as the text they are.
+TEST(InputScript, AByteOrderMarkAndLoneCarriageReturnsReadAsTheTextTheyAre) {
+    const std::vector<std::string> expected = {"0.5 pointer down 540 960", "0.6 pointer up", "1 key down A"};
+    for (const std::string& text : {std::string("\xef\xbb\xbf" "0.5 pointer down 540 960\n0.6 pointer up\n1 key down A\n"),
+                                     std::string("0.5 pointer down 540 960\r0.6 pointer up\r1 key down A\r"),
+                                     std::string("\xef\xbb\xbf" "0.5 pointer down 540 960\r\n0.6 pointer up\r1 key down A")}) {
+        const InputScriptResult result = ParseInputScript(text);
+        EXPECT_EQ(result.error, "") << text;
+        EXPECT_EQ(Describe(result), expected) << text;
+    }
+    EXPECT_EQ(ParseInputScript("0 key down A\n\xef\xbb\xbf" "1 key up A").error,
+              "input script line 2: bad time '\\xef\\xbb\\xbf1'") << "only before the first line";
+}
+
 TEST(InputScript, RefusesABadLineNamingItsNumberAndTheProblem) {
     struct Case {
         const char* text;
@@ -72,6 +87,9 @@ TEST(InputScript, RefusesABadLineNamingItsNumberAndTheProblem) {
         {"inf key down A", "input script line 1: time 'inf' is not a finite number"},
         {"1e999 pointer up", "input script line 1: time '1e999' is not a finite number"},
         {"2 key down A\n1.5 key up A", "input script line 2: time '1.5' is earlier than the event before it (2)"},
+        {"1e-70 key down A\n0 key up A", "input script line 2: time '0' is earlier than the event before it (1e-70)"},
+        {"1 key down A\r2 jump\r", "input script line 2: unknown verb 'jump' (expected key or pointer)"},
+        {"1 key down A\r\n\r\n2 jump", "input script line 3: unknown verb 'jump' (expected key or pointer)"},
         {"1 key down Hyper", "input script line 1: unknown key 'Hyper'"},
         {"1 key press A", "input script line 1: unknown key action 'press' (expected down or up)"},
         {"1 key", "input script line 1: missing key action (down or up)"},

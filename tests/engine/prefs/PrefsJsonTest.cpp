@@ -202,3 +202,42 @@ TEST(PrefsJson, RejectsEverythingElseWithAReason) {
         EXPECT_LE(parsed.error.size(), 210u) << name;
     }
 }
+
+// What a rejected file is decides whether the store may move it aside (a damaged save of ours)
+// or must leave it alone (anything else, or a later build's save).
+TEST(PrefsJson, TellsADamagedSaveFromAFileThatIsNotOne) {
+    struct Case {
+        const char* text;
+        PrefsRejection rejection;
+    };
+    const Case cases[] = {
+        {"", PrefsRejection::DamagedSave},
+        {" \n\t", PrefsRejection::DamagedSave},
+        {"{", PrefsRejection::DamagedSave},
+        {"{}", PrefsRejection::DamagedSave},
+        {"{\n  \"flo", PrefsRejection::DamagedSave},
+        {"{\n  \"floats\": {\n    \"Money\": 15", PrefsRejection::DamagedSave},
+        {R"({"ints": [3]})", PrefsRejection::DamagedSave},
+        {R"({"version": 1, "floats": {"Money": NaN}})", PrefsRejection::DamagedSave},
+        {"\xef\xbb\xbf{\"version\": \"1\"}", PrefsRejection::DamagedSave},
+        {R"({"version": -3})", PrefsRejection::DamagedSave},
+        {R"({"version": 2})", PrefsRejection::NewerSave},
+        {R"({"floats": {}, "version": 18446744073709551615})", PrefsRejection::NewerSave},
+        {R"({"name": "notes", "version": "1.0.0"})", PrefsRejection::NotASave},
+        {R"({"vers)", PrefsRejection::DamagedSave},
+        {R"({"versions": 1})", PrefsRejection::NotASave},
+        {"[1, 2]", PrefsRejection::NotASave},
+        {"Money=15\n", PrefsRejection::NotASave},
+        {"\x7f" "ELF", PrefsRejection::NotASave},
+        {"{\"\\u0069nts\": {}}", PrefsRejection::NotASave},
+    };
+    for (const Case& c : cases) {
+        const PrefsParseResult parsed = ParsePrefsJson(c.text);
+        EXPECT_FALSE(parsed.content) << c.text;
+        EXPECT_EQ(parsed.rejection, c.rejection) << c.text << "\n" << parsed.error;
+    }
+    const std::string huge = R"({"version": 1, "x": ")" + std::string(MaxSaveBytes, 'x') + "\"}";
+    EXPECT_EQ(ParsePrefsJson(huge).rejection, PrefsRejection::NotASave) << "far larger than any save";
+    EXPECT_EQ(ParsePrefsJson(R"({"version": 2})").error,
+              "it was written by a newer version of the game (save format 2; this build reads format 1)");
+}

@@ -134,7 +134,7 @@ TEST_F(PrefsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsFresh) {
     const Case cases[] = {
         {"truncated", file(R"({"version": 1, "ints": {"currentLevel": 3}, "floats": {"Mon)")},
         {"empty", file("")},
-        {"not JSON", file("\x7f" "ELF garbage")},
+        {"broken JSON", file(R"({"version": 1 "ints": {}})")},
         {"wrong shape", file(R"({"version":1,"ints":[3]})")},
         {"wrong types", file(R"({"version":1,"ints":{"currentLevel":"3"}})")},
         {"NaN", file(R"({"version":1,"floats":{"Money":NaN}})")},
@@ -221,7 +221,7 @@ TEST_F(PrefsStoreTest, OpeningToLookMovesAndMakesNothing) {
         const PrefsOpenResult bad = PrefsStore::Open(path, PrefsAccess::ReadOnly);
         EXPECT_EQ(bad.store, nullptr) << text;
         EXPECT_EQ(bad.status, PrefsOpenStatus::Unusable) << text;
-        EXPECT_NE(bad.error.find("unreadable"), std::string::npos) << bad.error;
+        EXPECT_NE(bad.error.find("left as it is"), std::string::npos) << bad.error;
         EXPECT_EQ(ReadWholeFile(path), text);
         std::set<std::string> names = folder.Names(dir);
         names.erase("prefs.json.lock");
@@ -244,9 +244,9 @@ TEST_F(PrefsStoreTest, OpeningToLookMovesAndMakesNothing) {
 
 TEST_F(PrefsStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {
     std::filesystem::create_directory(dir);
-    WriteWholeFile(path, "first");
+    WriteWholeFile(path, R"({"version": 1, "ints": {"first")");
     OpenOrFail(path).reset();
-    WriteWholeFile(path, "second");
+    WriteWholeFile(path, R"({"ints": {"second")");
     OpenOrFail(path).reset();
     std::set<std::string> kept;
     for (const std::string& name : folder.Names(dir)) {
@@ -254,7 +254,7 @@ TEST_F(PrefsStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {
             kept.insert(ReadWholeFile(dir + "/" + name));
         }
     }
-    EXPECT_EQ(kept, (std::set<std::string>{"first", "second"}));
+    EXPECT_EQ(kept, (std::set<std::string>{R"({"version": 1, "ints": {"first")", R"({"ints": {"second")"}));
 }
 
 TEST_F(PrefsStoreTest, UnknownSectionsAndControlCharacterKeysAreKeptThroughARewrite) {

@@ -64,7 +64,7 @@ protected:
         const Canvas* top = engine.scene().ui().TopBlockingCanvas();
         return top != nullptr && top->gameObject().name == AdPanel::ObjectName;
     }
-    static size_t Requests() { return AdNetwork::Requests().size(); }
+    static size_t Requests() { return static_cast<size_t>(AdNetwork::RequestCount()); }
     int Failures() const { return log.Count("Ad network: load for unit " + AppUnit + " failed: No fill"); }
     static int StoredCount() { return PlayerPrefs::GetInt("ShowedAdCount", -1); }
     static std::string CountLine(int count) {

@@ -173,7 +173,7 @@ TEST_F(GoogleAdmobHandlerTest, TenMinutesOfFailuresKeepOneRetryAtATimeAndTheFirs
         alwaysOne = alwaysOne && (sent == failed || (sent == failed + 1 && AdNetwork::PendingLoads() == 1));
     }
     EXPECT_TRUE(alwaysOne);
-    const std::vector<AdRequestRecord>& sent = AdNetwork::Requests();
+    const auto& sent = AdNetwork::Requests();
     ASSERT_GE(sent.size(), 2u);
     for (size_t i = 1; i < sent.size(); ++i) {
         EXPECT_NEAR(sent[i].realTime - sent[i - 1].realTime, 30.5, 0.05) << "request " << i;
