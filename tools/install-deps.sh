@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config
           libbullet-dev nlohmann-json3-dev libcli11-dev libgtest-dev libbenchmark-dev
-          libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev fonts-dejavu-core
+          libsdl2-dev libx11-dev libepoxy-dev libfreetype-dev libpng-dev fonts-dejavu-core
           libgl1-mesa-dri xvfb xauth
           libfluidsynth-dev timgm6mb-soundfont
           desktop-file-utils appstream dpkg-dev file)
