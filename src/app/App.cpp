@@ -16,6 +16,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/random/Random.h"
 #include "scenes/BuildOrder.h"
+#include "scenes/GameContent.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -260,6 +261,7 @@ int RunGame(const CommandLine& line) {
 }  // namespace
 
 int RunHomestead(int argc, char** argv) {
+    RegisterGameContent();
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::Help:
