@@ -1,13 +1,18 @@
 # The two commands a developer needs: `make run` and `make test`.
-# Everything else: bench, sanitize, fuzz, soak, screenshots, install, uninstall, package.
+# Everything else: bench, sanitize, fuzz, soak, screenshots, install, uninstall, package,
+# package-test.
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
+WEB_PORT   ?= 8080
 DESTDIR    ?=
+# `make install` builds in a folder of its own, only the game; Release installs stripped.
+INSTALL_BUILD ?= build-install
+INSTALL_TYPE  ?= Release
 
-.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package clean
+.PHONY: all deps configure build run test bench sanitize fuzz soak screenshots install uninstall package package-test clean web web-serve web-test
 
 all: build
 
@@ -54,23 +59,43 @@ soak: build
 screenshots: build
 	@./tools/screenshots.sh $(BUILD)
 
-# The game, its menu entry, icons, metadata and man page under PREFIX (staged under DESTDIR).
-install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+# The game, its menu entry, icons, metadata, man page and docs under PREFIX (staged under DESTDIR),
+# built in INSTALL_BUILD, not in BUILD: `sudo make install` leaves the developer's build alone.
+install: deps
+	@DESTDIR="$(DESTDIR)" CMAKE_ARGS="$(CMAKE_ARGS)" ./tools/install-tree.sh install "$(INSTALL_BUILD)" "$(INSTALL_TYPE)" "$(PREFIX)" "$(JOBS)"
 
-# Removes what the last `make install` put down, as CMake listed it.
+# Removes what the last `make install` put down, and the folders it made once they are empty.
 uninstall:
-	@[ -f $(BUILD)/install_manifest.txt ] || { echo "uninstall: nothing installed from $(BUILD)"; exit 1; }
-	@tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 rm -fv
-	@rm -f $(BUILD)/install_manifest.txt
+	@DESTDIR="$(DESTDIR)" ./tools/install-tree.sh uninstall "$(INSTALL_BUILD)"
 
-# A Debian package, build-package/homestead_<version>_<arch>.deb (apt install ./that.deb).
+# The Debian package through debian/ and dpkg-buildpackage (the test suite runs in the build;
+# DEB_BUILD_OPTIONS=nocheck skips it): build-package/homestead_<version>_<arch>.deb and its
+# -dbgsym, checked by lintian.
 package: deps
-	@cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DHOMESTEAD_TESTS=OFF -DHOMESTEAD_BENCH=OFF $(CMAKE_ARGS) > /dev/null
-	@cmake --build build-package -j $(JOBS)
-	@cd build-package && cpack -G DEB > cpack.log || { cat cpack.log; exit 1; }
-	@ls build-package/homestead_*.deb
+	@./tools/build-package.sh build-package "$(JOBS)"
+
+# That package on a clean Debian 12 chroot (as root): install, play, window, purge.
+package-test: package
+	@./tools/package-test.sh build-package/homestead_*_$$(dpkg --print-architecture).deb
+
+# The browser build, build-web/site/ (docs/WEB.md): Debian's emscripten, the libraries compiled
+# once into ~/.cache/homestead, the music rendered by the native build.
+web: configure
+	@./tools/install-deps.sh --web
+	@BUILD=$(BUILD) JOBS=$(JOBS) ./tools/build-web.sh
+
+# The site on this machine only (loopback), for a browser here or the page's tests.
+web-serve: web
+	@echo "Serving build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	@cd build-web/site && exec python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The site played in Debian's chromium as a phone would (tests/web/, docs/WEB.md), on a free
+# loopback port; ends with "N passed, N failed". puppeteer-core comes from the npm registry, with
+# no browser download. WEB_TEST_ARGS: e.g. --only consent, --jobs 1, --shots DIR.
+web-test: web
+	@cd tests/web && { [ -d node_modules/puppeteer-core ] || \
+	  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error; }
+	@node tests/web/run.mjs --site build-web/site $(WEB_TEST_ARGS)
 
 clean:
-	rm -rf build build-release build-asan build-fuzz build-package
+	rm -rf build build-release build-asan build-fuzz build-package build-install build-web build-nowindow

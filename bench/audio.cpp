@@ -52,11 +52,10 @@ void BM_Mix10msSixteenVoices(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     CheckNoAllocations(state, before);
-    state.counters["ms_per_10ms_of_audio"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3, benchmark::Counter::kIsRate |
-                                                                              benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Mix10msSixteenVoices);
+// One iteration is 10 ms of audio, so the time column reads directly as the cost of 10 ms, in
+// microseconds (a derived "ms per 10 ms" counter printed with an SI prefix read 10^6 off).
+BENCHMARK(BM_Mix10msSixteenVoices)->Unit(benchmark::kMicrosecond);
 
 // What the device's callback runs: the engine's Render, its mixer behind it, and the recorder of
 // --audio-out (into /dev/null here).
@@ -67,7 +66,7 @@ void BM_EngineRender10ms(benchmark::State& state) {
     const std::unique_ptr<WavWriter> recorder = WavWriter::Open("/dev/null", error);
     engine.Record(recorder.get());
     for (const SoundDef& def : GameSounds()) {
-        def.loop ? engine.Loop(def.name, true) : engine.Play(def.name, 1.0f, 0);
+        def.loop ? engine.Loop(def.name, true) : engine.Play(def.name, SoundCue{});
     }
     std::array<std::int16_t, TenMilliseconds * AudioFormat::Channels> out{};
     const long long before = AllocationCounter::Now();
@@ -77,7 +76,7 @@ void BM_EngineRender10ms(benchmark::State& state) {
     }
     CheckNoAllocations(state, before);
 }
-BENCHMARK(BM_EngineRender10ms);
+BENCHMARK(BM_EngineRender10ms)->Unit(benchmark::kMicrosecond);
 
 // Start-up: every sound of the table synthesised.
 void BM_SynthesiseTheTable(benchmark::State& state) {

@@ -65,6 +65,16 @@ struct InstalledStore {
     PrefsStore* previous = nullptr;
 };
 
+// A game run's state. Declared in this order so it ends in the other: the sound lets go of the
+// engine first, and the scene's last handlers still log to the file and save to the store.
+struct GameRun {
+    JsonLog log;
+    InstalledStore installed;
+    Engine engine;
+    std::unique_ptr<const AudioRun> audio;
+    RunOptions options;
+};
+
 std::string SceneList(const Engine& engine) {
     if (engine.SceneCount() == 0) {
         return "this build has no scenes";
@@ -150,6 +160,8 @@ int RunStoreCommand(const CommandLine& line) {
     return RunPrefsCommand(line.prefsArgs, line.run.prefsPath, std::cout, std::cerr, LogOpener(line.run.logPath, log));
 }
 
+}  // namespace
+
 int RunGame(const CommandLine& line) {
     RunOptions options = line.run;
     LogSinks::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
@@ -162,11 +174,11 @@ int RunGame(const CommandLine& line) {
     }
 #endif
 
-    // Declared in this order so they end in the other: the scene's last handlers still log to
-    // the file and save to the store.
-    JsonLog log;
-    InstalledStore installed;
-    Engine engine;
+    // Held together, and so kept as long as the browser plays on after this returns (WindowRunner.h).
+    auto run = std::make_shared<GameRun>();
+    JsonLog& log = run->log;
+    InstalledStore& installed = run->installed;
+    Engine& engine = run->engine;
     RegisterGameScenes(engine);
 
     // Everything that can be wrong is checked before anything is opened or written: a failed
@@ -250,15 +262,15 @@ int RunGame(const CommandLine& line) {
     if (!options.verbose) {
         LogSinks::SetStderrLevel(LogLevel::Error);
     }
-    const AudioRun audio(engine, options, std::move(wav));
+    run->audio = std::make_unique<const AudioRun>(engine, options, std::move(wav));
     engine.LoadSceneNow(options.startSceneIndex);
 
     if (options.headless) {
         return RunHeadless(engine, options, std::cout, std::cerr);
     }
-    return RunInWindow(engine, options);
+    run->options = options;  // the loop reads them as long as it runs
+    return RunInWindow(engine, run->options, run);
 }
-}  // namespace
 
 int RunHomestead(int argc, char** argv) {
     RegisterGameContent();

@@ -1,5 +1,6 @@
 #include "app/AudioRun.h"
 
+#include "app/BrowserMusic.h"
 #include "game/audio/SoundTable.h"
 #include "game/audio/Tunes.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,9 @@
 
 #ifdef HOMESTEAD_HAVE_WINDOW
 #include "backend/audio/AudioDevice.h"
+#else
+// No sound card without the window's SDL: the member stays empty, but its type must be whole.
+class AudioDevice {};
 #endif
 
 namespace {
@@ -34,8 +38,14 @@ AudioRun::AudioRun(Engine& engine, const RunOptions& options, std::unique_ptr<Wa
     const bool mixing = !options.headless || wav != nullptr;
     audio = std::make_unique<AudioEngine>(GameSounds(), GameTunes(), mixing);
     audio->Record(wav.get());
+    audio->SeedVariation(options.seed);
     if (mixing) {
+#ifdef __EMSCRIPTEN__
+        audio->ExpectProvidedMusic();  // rendered when the site was built, fetched by the page
+        BrowserMusic::DeliverTo(audio.get());
+#else
         audio->OpenMusic(FindSoundfont(), !options.headless);
+#endif
     }
     Follow();  // the settings and the music of the start scene, from the first sample
 #ifdef HOMESTEAD_HAVE_WINDOW
@@ -56,6 +66,7 @@ AudioRun::~AudioRun() {
         engine.RemoveFrameEndHook(hook);
     }
     Audio::Use(previous);
+    BrowserMusic::DeliverTo(nullptr);
     device.reset();  // the callback stops before the engine it reads goes
     if (wav && !wav->Close()) {
         Debug::LogError("The sound file could not be written in full");

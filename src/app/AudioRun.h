@@ -29,6 +29,9 @@ public:
     AudioRun(const AudioRun&) = delete;
     AudioRun& operator=(const AudioRun&) = delete;
 
+    // The most the mix's limiter has taken off so far, dB.
+    float LargestLimiting() const { return audio->LargestLimiting(); }
+
 private:
     void EndOfFrame();
     void Follow();

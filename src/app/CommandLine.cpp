@@ -11,9 +11,13 @@ const char* const Footer = R"(Scripted input (--input), one event per line, '#' 
   TIME key down KEY | TIME key up KEY | TIME pointer down X Y | TIME pointer move X Y | TIME pointer up
   TIME in seconds of run time from the start, never decreasing; X, Y in pixels of the 1080 x 1920 screen,
   origin bottom-left (docs/INPUT_SCRIPT.md).
+Environment: XDG_DATA_HOME (the save is $XDG_DATA_HOME/homestead/prefs.json, else ~/.local/share/...),
+  HOMESTEAD_SOUNDFONT (the music's General MIDI soundfont), HOMESTEAD_ADS_LATENCY, HOMESTEAD_ADS_FAIL_RATE,
+  HOMESTEAD_ADS_MODE, HOMESTEAD_ADMOB_APP_ID, HOMESTEAD_ADMOB_INTERSTITIAL_ID (the simulated ads, docs/ADS.md).
 Store commands: homestead [--prefs FILE] prefs show|get KEY|set-int KEY V|set-float KEY V|delete KEY|
   reset-all|...  (homestead prefs help lists them all)
-Exit status: 0 done, 1 --levels not reached within --max-seconds, 2 bad usage or unusable input.
+Exit status: 0 done, 1 --levels not reached within --max-seconds, 2 bad usage or unusable input,
+  3 progress could not be saved.
 Details: docs/COMMAND_LINE.md)";
 
 template <typename T>

@@ -29,4 +29,5 @@ struct RunOptions {
     bool verbose = false;               // --verbose: info messages on stderr too
     std::string audioOutPath;           // --audio-out: the run's mix as a WAV file; empty: none
     bool mute = false;                  // --mute: no sound at all this run
+    bool frameStats = false;            // the page's stats=1: frame times on the console every 5 s
 };

@@ -4,6 +4,7 @@
 
 #include "app/WindowRunner.h"
 
+#include "app/FrameTimeReport.h"
 #include "app/HeadlessRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/InputRecorder.h"
@@ -21,17 +22,30 @@
 #include "backend/draw/PoseInterpolation.h"
 #include "backend/draw/Renderer.h"
 #include "game/settings/SettingsKeys.h"
+#include "backend/window/Letterbox.h"
+#include "backend/draw/UiPainter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <iostream>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
+#ifndef __EMSCRIPTEN__
+// A page has no window of its own to place: this is the desktop's.
 // Where the window was, kept in the store between runs (ints, desktop window coordinates).
 // Contract: docs/CONTRACT.md (store keys).
 constexpr const char* WindowXKey = "Settings.WindowX";
@@ -61,10 +75,12 @@ void RememberGeometry(const GameWindow& window) {
     PlayerPrefs::SetInt(WindowWidthKey, g.width);
     PlayerPrefs::SetInt(WindowHeightKey, g.height);
 }
+#endif
 
 void SetFullscreen(GameWindow& window, bool on) {
     window.SetFullscreen(on);
     PlayerPrefs::SetInt(SettingsKeys::Fullscreen, on ? 1 : 0);
+    WindowControl::NotifyFullscreen(on);
 }
 
 const Scene* LoadedScene(const Engine& engine) { return engine.HasScene() ? &engine.scene() : nullptr; }
@@ -137,13 +153,21 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
                    DeviceInputTranslator& translator) {
     RunSession session(engine, options, std::cout);
     long long frames = 0;
+    long long scene = engine.SceneLoadCount();
+    double sceneLoadedAt = engine.time().realTime;
     while (engine.time().realTime < options.screenshotAt - 1e-9 && !session.Finished()) {
         engine.Step();
+        if (engine.SceneLoadCount() != scene) {
+            scene = engine.SceneLoadCount();
+            sceneLoadedAt = engine.time().realTime;
+        }
         if (++frames % 60 == 0 && CollectEvents(translator, false).quit) {
             std::fprintf(stderr, "homestead: the window was closed before the screenshot\n");
             return 2;
         }
     }
+    // The fades and eases as they stand at that moment of the run, the same on every machine.
+    renderer.Transitions().SetStampedClock(engine.time().realTime, sceneLoadedAt, engine.SceneLoadCount());
     // Two draws: the first frame after the window is mapped may not have reached the screen yet.
     DrawTo(window, renderer, engine);
     window.Swap();
@@ -159,12 +183,60 @@ int TakeScreenshot(GameWindow& window, Renderer& renderer, Engine& engine, const
     return 0;
 }
 
-// HOMESTEAD_FRAME_STATS=1: one line on stderr at the end, for measuring the pacing.
+// How far a bar rolled on the fixed step (the attack bar) moves from one picture to the next, in
+// pixels of the drawable: as the game state has it, and as drawn through the blend. Even motion
+// is an even blended step.
+struct FillSteps {
+    std::map<int, long long> stateSteps;  // rounded step -> pictures
+    std::map<int, long long> drawnSteps;
+    std::optional<float> lastState;
+    std::optional<float> lastDrawn;
+
+    void Note(const Engine& engine, const PoseInterpolation& poses, int drawableWidth, int drawableHeight) {
+        const Slider* bar = nullptr;
+        if (engine.HasScene()) {
+            for (const Slider* s : engine.scene().FindObjectsOfType<Slider>()) {
+                if (s->isActiveAndEnabled() && s->setOnFixedStep()) {
+                    bar = s;
+                    break;
+                }
+            }
+        }
+        const RectTransform* rect = bar != nullptr ? bar->GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr || engine.paused()) {
+            lastState.reset();
+            lastDrawn.reset();
+            return;
+        }
+        const Letterbox box = Letterbox::Fit(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
+        const float width = QuadOf(*rect).halfWidth * 2.0f * box.scale;
+        const float state = bar->normalizedValue() * width;
+        const float drawn = poses.SliderShare(*bar) * width;
+        if (lastState && lastDrawn && (state != *lastState || drawn != *lastDrawn)) {
+            ++stateSteps[static_cast<int>(std::lround(std::fabs(state - *lastState)))];
+            ++drawnSteps[static_cast<int>(std::lround(std::fabs(drawn - *lastDrawn)))];
+        }
+        lastState = state;
+        lastDrawn = drawn;
+    }
+
+    static std::string Histogram(const std::map<int, long long>& steps) {
+        std::string out;
+        for (const auto& [px, count] : steps) {
+            out += (out.empty() ? "" : ", ") + std::to_string(px) + " px x " + std::to_string(count);
+        }
+        return out.empty() ? "none" : out;
+    }
+};
+
+// HOMESTEAD_FRAME_STATS=1: one line on stderr at the end, for measuring the pacing (and one for
+// the steps of a bar rolled on the fixed step, when the scene has one).
 struct FrameStats {
     bool wanted = false;
     long long drawn = 0;
     long long unchanged = 0;  // pictures the same as the one on screen, left as they were
     long long gameFrames = 0;
+    FillSteps fill;
     Clock::time_point start = Clock::now();
 
     void Report() const {
@@ -174,47 +246,70 @@ struct FrameStats {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         std::fprintf(stderr, "homestead: drew %lld frames in %.2f s (%.1f per second); %lld game frames; %lld unchanged\n",
                      drawn, seconds, seconds > 0.0 ? static_cast<double>(drawn) / seconds : 0.0, gameFrames, unchanged);
+        if (!fill.stateSteps.empty()) {
+            std::fprintf(stderr, "homestead: bar fill steps per picture, game state: %s; drawn: %s\n",
+                         FillSteps::Histogram(fill.stateSteps).c_str(), FillSteps::Histogram(fill.drawnSteps).c_str());
+        }
     }
 };
 
-int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOptions& options,
-         DeviceInputTranslator& translator) {
-    RunSession session(engine, options, std::cout);
-    std::optional<InputRecorder> recorder;
-    if (!options.recordPath.empty()) {
-        recorder.emplace(engine, options.recordPath);
-    }
-    engine.pauseAllowed = true;
-    WindowControl::SetFullscreenHandler([&window](bool on) { SetFullscreen(window, on); });
-    FixedFrameClock frames(engine.fixedFrameTime);
-    FramePacer pacer(DrawingRate(window), window.vsync() && !window.SoftwareRenderer());
-    FrameStats stats;
-    if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
-        stats.wanted = true;
-    }
-    PoseInterpolation poses;
-    long long posesOfScene = -1;
-    Clock::time_point last = Clock::now();
-    Clock::time_point lastDrawn{};
-    bool away = false;
-    bool finished = false;
-    // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
-    // that is minimised, hidden or not in focus.
-    const bool playerDriven = !options.autoplay && options.inputEvents.empty();
-    while (!finished) {
-        const bool stopped = playerDriven && translator.paused();
-        if (Obey(CollectEvents(translator, stopped), engine, window, playerDriven)) {
-            break;
+// The play loop, one picture at a time: the desktop calls Frame() round and round, the browser
+// once per animation frame (it must not block there), so both run the same code per frame.
+class PlayLoop {
+public:
+    PlayLoop(GameWindow& window, Renderer& renderer, Engine& engine, const RunOptions& options,
+             DeviceInputTranslator& translator)
+        : window(window),
+          renderer(renderer),
+          engine(engine),
+          translator(translator),
+          session(engine, options, std::cout),
+          frames(engine.fixedFrameTime),
+          pacer(DrawingRate(window), window.vsync() && !window.SoftwareRenderer()),
+          playerDriven(!options.autoplay && options.inputEvents.empty()) {
+        if (!options.recordPath.empty()) {
+            recorder.emplace(engine, options.recordPath);
         }
+        engine.pauseAllowed = true;
+        WindowControl::SetFullscreenHandler([&window](bool on) { SetFullscreen(window, on); });
+        if (const char* wanted = std::getenv("HOMESTEAD_FRAME_STATS"); wanted != nullptr && *wanted == '1') {
+            stats.wanted = true;
+        }
+        if (options.frameStats) {
+            frameTimes.emplace(std::cout);
+        }
+    }
+
+    // One turn of the loop; false once the run is over (closed, or a stop rule met).
+    bool Frame() {
+        const Clock::time_point began = Clock::now();
+#ifdef __EMSCRIPTEN__
+        const bool wait = false;  // the browser calls again at its next frame; nothing may block it
+#else
+        const bool wait = playerDriven && translator.paused();
+#endif
+        if (Obey(CollectEvents(translator, wait), engine, window, playerDriven)) {
+            return false;
+        }
+#ifdef __EMSCRIPTEN__
+        // The browser leaves full screen by itself (its own back gesture or key): the setting follows.
+        if (wasFullscreen && !window.fullscreen()) {
+            PlayerPrefs::SetInt(SettingsKeys::Fullscreen, 0);
+        }
+        wasFullscreen = window.fullscreen();
+#endif
         if (playerDriven && translator.paused()) {
             // Frozen where it was; keep the picture up unless nobody can see it.
             if (!away) {
                 Audio::Pause();  // the sound holds still with the game
             }
             away = true;
+#ifndef __EMSCRIPTEN__
+            // A page keeps its last picture by itself, and draws none while hidden.
             DrawTo(window, renderer, engine);
             window.Swap();
-            continue;
+#endif
+            return true;
         }
         const Clock::time_point now = Clock::now();
         if (away) {
@@ -236,66 +331,157 @@ int Play(GameWindow& window, Renderer& renderer, Engine& engine, const RunOption
                 posesOfScene = engine.SceneLoadCount();
             }
             if (engine.HasScene() && !engine.paused() && !engine.held()) {
-                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime);
+                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime, engine.FixedStepVersions());
             }
         }
         if (finished) {
-            break;
+            return false;
         }
         poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
                                                          engine.time().fixedDelta));
+        // Transitions run on the wall clock: they go on while the game is paused or held.
+        renderer.Transitions().SetClock(std::chrono::duration<double>(Clock::now() - stats.start).count(),
+                                        engine.SceneLoadCount());
         if (DrawIfChanged(window, renderer, engine, poses, lastDrawn)) {
+            if (stats.wanted) {
+                int w = 0;
+                int h = 0;
+                window.DrawableSize(w, h);
+                stats.fill.Note(engine, poses, w, h);
+            }
             window.Swap();
         } else {
             ++stats.unchanged;
         }
         ++stats.drawn;
-        pacer.FrameDone();
-    }
-    stats.Report();
-    WindowControl::SetFullscreenHandler(nullptr);
-    engine.pauseAllowed = false;
-    engine.SetPaused(false);
-    RememberGeometry(window);
-    int status = session.ExitStatus();
-    if (status != 0) {
-        std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
-    }
-    if (recorder) {
-        std::string error;
-        if (!recorder->Save(error)) {
-            std::fprintf(stderr, "homestead: %s\n", error.c_str());
-            status = 2;
+        if (frameTimes) {
+            frameTimes->Add(began, Clock::now());
         }
+#ifndef __EMSCRIPTEN__
+        pacer.FrameDone();  // the browser paces by itself (requestAnimationFrame)
+#endif
+        return true;
     }
-    return status;
+
+    // After the last frame: what the run leaves behind, and its exit status.
+    int End() {
+        stats.Report();
+        WindowControl::SetFullscreenHandler(nullptr);
+        engine.pauseAllowed = false;
+        engine.SetPaused(false);
+#ifndef __EMSCRIPTEN__
+        RememberGeometry(window);
+#endif
+        int status = session.ExitStatus();
+        if (status != 0) {
+            std::fprintf(stderr, "homestead: %s\n", session.Shortfall().c_str());
+        }
+        if (recorder) {
+            std::string error;
+            if (!recorder->Save(error)) {
+                std::fprintf(stderr, "homestead: %s\n", error.c_str());
+                status = 2;
+            }
+        }
+        return status;
+    }
+
+private:
+    GameWindow& window;
+    Renderer& renderer;
+    Engine& engine;
+    DeviceInputTranslator& translator;
+    RunSession session;
+    std::optional<InputRecorder> recorder;
+    FixedFrameClock frames;
+    FramePacer pacer;
+    FrameStats stats;
+    std::optional<FrameTimeReport> frameTimes;
+    PoseInterpolation poses;
+    long long posesOfScene = -1;
+    Clock::time_point last = Clock::now();
+    Clock::time_point lastDrawn{};
+    bool away = false;
+    bool finished = false;
+#ifdef __EMSCRIPTEN__
+    bool wasFullscreen = false;
+#endif
+    // A bot's or a script's run goes on while nobody looks: only a player's run stops for a window
+    // that is minimised, hidden or not in focus.
+    const bool playerDriven;
+};
+
+// Everything a run in the window holds. The members go in the reverse of this order: the loop
+// (which reads the engine), then the renderer's OpenGL objects before the window's context, and
+// last the caller's run state.
+struct WindowRun {
+    std::shared_ptr<void> keepAlive;
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::optional<DeviceInputTranslator> translator;
+    std::optional<PlayLoop> loop;
+};
+
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<WindowRun>& BrowserRun() {
+    static std::unique_ptr<WindowRun> run;
+    return run;
 }
+
+void BrowserFrame() {
+    std::unique_ptr<WindowRun>& run = BrowserRun();
+    if (!run || run->loop->Frame()) {
+        return;
+    }
+    emscripten_cancel_main_loop();
+    const int status = run->loop->End();
+    run.reset();
+    // The page may show the end of a bot's or script's run (autoplay with levels=N).
+    EM_ASM({ if (typeof Module.onGameEnd === "function") { Module.onGameEnd($0); } }, status);
+}
+#endif
 }  // namespace
 
-int RunInWindow(Engine& engine, const RunOptions& options) {
+int RunInWindow(Engine& engine, const RunOptions& options, std::shared_ptr<void> keepAlive) {
+    auto run = std::make_unique<WindowRun>();
+    run->keepAlive = std::move(keepAlive);
     std::string error;
     WindowSettings settings;
     const bool screenshot = !options.screenshotPath.empty();
     settings.vsync = !screenshot;
+#ifdef __EMSCRIPTEN__
+    // Only full screen carries over to a page; the browser grants it at the player's first touch.
+    settings.fullscreen = PlayerPrefs::GetInt(SettingsKeys::Fullscreen, 0) != 0;
+#else
     if (!screenshot) {
         RestoreGeometry(settings);  // a picture is always of the default window
     }
-    auto window = GameWindow::Open(settings, error);
-    if (!window) {
+#endif
+    run->window = GameWindow::Open(settings, error);
+    if (!run->window) {
         std::fprintf(stderr, "homestead: %s (try --headless)\n", error.c_str());
         return 2;
     }
-    auto renderer = Renderer::Create(error, window->PreferredSamples());
-    if (!renderer) {
+    run->renderer = Renderer::Create(error, run->window->PreferredSamples());
+    if (!run->renderer) {
         std::fprintf(stderr, "homestead: cannot draw: %s\n", error.c_str());
         return 2;
     }
     int w = 0;
     int h = 0;
-    window->WindowSize(w, h);
-    DeviceInputTranslator translator(w, h);
-    const int status = screenshot ? TakeScreenshot(*window, *renderer, engine, options, translator)
-                                  : Play(*window, *renderer, engine, options, translator);
-    renderer.reset();  // its OpenGL objects go before the context
-    return status;
+    run->window->WindowSize(w, h);
+    run->translator.emplace(w, h);
+    if (screenshot) {
+        return TakeScreenshot(*run->window, *run->renderer, engine, options, *run->translator);
+    }
+    run->loop.emplace(*run->window, *run->renderer, engine, options, *run->translator);
+#ifdef __EMSCRIPTEN__
+    BrowserRun() = std::move(run);
+    emscripten_set_main_loop(BrowserFrame, 0, 0);  // at the display's rate, through requestAnimationFrame
+    return StillRunning;
+#else
+    while (run->loop->Frame()) {
+    }
+    return run->loop->End();
+#endif
 }

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-int RunInWindow(Engine&, const RunOptions&) {
+int RunInWindow(Engine&, const RunOptions&, std::shared_ptr<void>) {
     std::fprintf(stderr, "homestead: %s\n", NoWindowSupportMessage);
     return 2;
 }

@@ -82,9 +82,9 @@ private:
         tap.Reset();
         winPanel = nullptr;
         losePanel = nullptr;
-        // The end-of-level panels sit hidden on the level flow's canvas; look them up once.
+        // The end-of-level panels sit hidden on their canvas; look them up once.
         for (GameObject* root : roots) {
-            if (root->name == "Canvas") {
+            if (root->name == "LevelEndCanvas") {
                 Transform* win = root->transform().Find("WinPanel");
                 Transform* lose = root->transform().Find("LosePanel");
                 winPanel = win != nullptr ? &win->gameObject() : nullptr;
@@ -99,11 +99,13 @@ private:
     // The button to press on an end-of-level panel that is up, or null while the level goes on.
     GameObject* PanelButton() const {
         if (GameObject* win = winPanel.Get(); win != nullptr && win->activeInHierarchy()) {
-            Transform* next = win->transform().Find("NextButton");
+            Transform* content = win->transform().Find("Content");
+            Transform* next = content != nullptr ? content->Find("NextButton") : nullptr;
             return next != nullptr ? &next->gameObject() : nullptr;
         }
         if (GameObject* lose = losePanel.Get(); lose != nullptr && lose->activeInHierarchy()) {
-            Transform* restart = lose->transform().Find("RestartButton");
+            Transform* content = lose->transform().Find("Content");
+            Transform* restart = content != nullptr ? content->Find("RestartButton") : nullptr;
             return restart != nullptr ? &restart->gameObject() : nullptr;
         }
         return nullptr;

@@ -3,9 +3,27 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/levelflow/CoinCountUpOnShow.h"
+
+namespace {
+// A level-end panel takes its settling time before the player reads it (its count begins then).
+bool PanelSettled(const RectTransform& button) {
+    for (const Transform* t = &button.transform(); t != nullptr; t = t->parent()) {
+        if (const auto* panel = t->gameObject().GetComponent<CoinCountUpOnShow>(); panel != nullptr) {
+            return panel->settled();
+        }
+    }
+    return true;
+}
+}  // namespace
 
 bool SteadyTap::Try(const RectTransform& button, InputState& input) {
     const Rect now = button.GetCanvasRect();
+    if (!PanelSettled(button)) {
+        lastButton = nullptr;
+        lastRect.reset();
+        return false;
+    }
     const bool steady = lastButton == &button && lastRect && *lastRect == now;
     lastButton = &button;
     lastRect = now;

@@ -9,8 +9,9 @@ class InputState;
 class RectTransform;
 class Scene;
 
-// A player taps a panel's button only once it has stopped sliding in and sits on screen; every
-// bot taps the win panel's buttons this way.
+// A player taps a panel's button only once it has stopped moving, sits on screen and, on a
+// level-end panel, the panel has settled (its coin count began); every bot taps the win panel's
+// buttons this way.
 class SteadyTap {
 public:
     // Presses the pointer on the button's centre when the button stood still since the last look

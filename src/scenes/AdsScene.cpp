@@ -9,10 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "engine/ui/ShowEase.h"
 #include "scenes/LevelFlowScene.h"
 
 namespace {
-const Color ConsentShade{0.08f, 0.1f, 0.16f, 0.94f};
+const Color ConsentShade{0.1f, 0.13f, 0.2f, 1.0f};
 const Color DeclineBlue{0.3f, 0.5f, 0.85f, 1.0f};
 // The scene behind the question stays visible but plainly out of reach.
 const Color ScreenDim{0.0f, 0.0f, 0.0f, 0.55f};
@@ -29,20 +30,27 @@ GameObject& AddConsentPanel(Scene& scene, AdsSceneHandles& handles) {
     GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", ConsentSortingOrder);
     panel.GetComponent<Canvas>()->blocksGameInput = true;
     panel.AddComponent<Image>().color = ScreenDim;
-    GameObject& box = Ui::CreateAnchored(scene, "ConsentBox", panel.transform(), Centre, {0.0f, 0.0f}, {980.0f, 760.0f});
-    box.AddComponent<Image>().color = ConsentShade;
-    AddLabel(scene, box.transform(), "ConsentQuestion", "May we show you ads picked for you?", {0.0f, 250.0f},
-             {920.0f, 120.0f}, 52.0f);
+    panel.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    GameObject& box = Ui::CreateAnchored(scene, "ConsentBox", panel.transform(), Centre, {0.0f, 0.0f}, {980.0f, 880.0f});
+    box.AddComponent<ShowEase>().kind = EaseKind::Pop;
+    Image& card = box.AddComponent<Image>();
+    card.sprite = "panel_card";
+    card.color = ConsentShade;
+    AddLabel(scene, box.transform(), "ConsentQuestion", "May we show you ads picked for you?", {0.0f, 300.0f},
+             {900.0f, 140.0f}, 56.0f);
     AddLabel(scene, box.transform(), "ConsentNote", "You can play either way; this only changes which ads you see.",
-             {0.0f, 150.0f}, {920.0f, 80.0f}, 32.0f);
+             {0.0f, 180.0f}, {900.0f, 90.0f}, 36.0f);
     AdConsent& consent = panel.AddComponent<AdConsent>();
     const Ref<AdConsent> answer = consent;
-    AddFlowButton(scene, box.transform(), "PersonalizedAdsButton", "Personalised ads", Centre, {0.0f, -20.0f},
+    AddFlowButton(scene, box.transform(), "PersonalizedAdsButton", "Personalised ads", Centre, {0.0f, 20.0f},
                   {760.0f, 150.0f}, [answer] { answer->SaveAdConsent(true); });
     AddFlowButton(scene, box.transform(), "NonPersonalizedAdsButton", "Non-personalised ads", Centre,
-                  {0.0f, -220.0f}, {760.0f, 150.0f}, [answer] { answer->SaveAdConsent(false); })
+                  {0.0f, -180.0f}, {760.0f, 150.0f}, [answer] { answer->SaveAdConsent(false); })
         .GetComponent<Image>()
         ->color = DeclineBlue;
+    Text& current = AddLabel(scene, box.transform(), "ConsentCurrent", "", {0.0f, -340.0f}, {900.0f, 70.0f}, 38.0f);
+    current.color = Color{1.0f, 0.86f, 0.45f, 1.0f};
+    consent.currentAnswer = current;
     handles.consent = consent;
     handles.consentPanel = panel;
     return panel;

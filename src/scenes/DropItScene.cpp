@@ -253,9 +253,11 @@ void BuildDropItScene(Scene& scene) {
     const LevelFlowHandles flow = AddLevelFlow(scene, options);
     // The win panel's Next goes on to the vegetable game, which the menu has no button for:
     // the button says so.
-    if (Transform* next = flow.winPanel->transform().Find("NextButton")) {
-        if (Transform* label = next->Find("Label")) {
-            label->gameObject().GetComponent<Text>()->text = "Next: Grow It";
+    if (Transform* content = flow.winPanel->transform().Find("Content")) {
+        if (Transform* next = content->Find("NextButton")) {
+            if (Transform* label = next->Find("Label")) {
+                label->gameObject().GetComponent<Text>()->text = "Next: Grow It";
+            }
         }
     }
     flow.mainCamera->transform().SetPosition(CameraPosition);

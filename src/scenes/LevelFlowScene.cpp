@@ -30,14 +30,13 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "game/levelflow/RewardPayout.h"
+#include "engine/ui/ShowEase.h"
 
 #include <memory>
 
 namespace {
 
-// Where the panels wait off screen; the feedback effects slide them to 0.
-constexpr float WinPanelHiddenY = -2000.0f;
-constexpr float LosePanelHiddenX = -1200.0f;
 constexpr float StartCaptionSeconds = 1.5f;
 constexpr float PraiseSeconds = 0.8f;
 
@@ -45,6 +44,15 @@ const Color PanelShade{0.05f, 0.08f, 0.12f, 0.75f};
 const Color ButtonGreen{0.25f, 0.7f, 0.3f, 1.0f};
 const Color ButtonOrange{0.95f, 0.6f, 0.2f, 1.0f};
 const Color CoinGold{1.0f, 0.8f, 0.15f, 1.0f};
+
+// The level's end above everything of the level (a game's own items on the flow canvas, Grow It's
+// bar, Drop It's "+1"); the balance above the level's end, and the coins flying to it above that.
+// Wood cutting's upgrade buttons (order 1, made later) stay over the win panel: they are for
+// spending what it paid.
+constexpr int LevelEndSortingOrder = 1;
+constexpr int CoinsSortingOrder = 2;
+constexpr int CoinFlightSortingOrder = 3;
+constexpr int FlyingCoins = 8;
 
 const Vector2 Centre{0.5f, 0.5f};
 const Vector2 TopLeft{0.0f, 1.0f};
@@ -118,6 +126,46 @@ void AddCoins(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
     playerMoney.moneyText = money;
     flow.moneyText = money;
     flow.playerMoney = playerMoney;
+    flow.balanceCoin = icon.GetComponent<RectTransform>();
+    flow.balance = coins.GetComponent<RectTransform>();
+}
+
+// The coins that fly from a level-end panel to the balance: one set, shared by both panels.
+void AddCoinFlight(Scene& scene, LevelFlowHandles& flow) {
+    GameObject& canvas = Ui::CreateCanvas(scene, "CoinFlightCanvas", CoinFlightSortingOrder);
+    for (int i = 0; i < FlyingCoins; ++i) {
+        GameObject& coin = Ui::CreateAnchored(scene, "FlyingCoin", canvas.transform(), {0.0f, 0.0f}, {0.0f, 0.0f},
+                                              {96.0f, 96.0f});
+        Image& image = coin.AddComponent<Image>();
+        image.sprite = "icon_coin";
+        image.color = CoinGold;
+        image.raycastTarget = false;
+        coin.SetActive(false);
+        flow.flyingCoins.push_back(coin.GetComponent<RectTransform>());
+    }
+}
+
+// The level's pay on a panel: a coin and a large "+N" that counts up, at `y` on its card.
+RewardPayout& AddPayout(Scene& scene, GameObject& panel, Transform& card, const LevelFlowHandles& flow, float y,
+                        float scale) {
+    GameObject& coin = Ui::CreateAnchored(scene, "RewardCoin", card, Centre, {-140.0f * scale, y},
+                                          {120.0f * scale, 120.0f * scale});
+    Image& image = coin.AddComponent<Image>();
+    image.sprite = "icon_coin";
+    image.color = CoinGold;
+    image.raycastTarget = false;
+    Text& amount = Ui::CreateLabel(scene, card, "RewardText", "+0", Centre, {150.0f * scale, y},
+                                   {440.0f * scale, 150.0f * scale}, 120.0f * scale);
+    amount.alignment = TextAlignment::Left;
+    amount.color = Color{1.0f, 0.88f, 0.3f, 1.0f};
+    RewardPayout& payout = panel.AddComponent<RewardPayout>();
+    payout.playerMoney = flow.playerMoney;
+    payout.amountText = amount;
+    payout.source = coin.GetComponent<RectTransform>();
+    payout.balance = flow.balanceCoin;
+    payout.bumped = flow.balance;
+    payout.coins = flow.flyingCoins;
+    return payout;
 }
 
 void AddStageRow(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
@@ -151,15 +199,19 @@ GameObject& AddMainMenuPanel(Scene& scene, Transform& canvas, const LevelFlowOpt
 
 // The count-up of the coin label when `panel` comes up, and the panel's own tap (anywhere but on
 // its buttons) that ends the count at once.
-void AddCoinCountUp(GameObject& panel, const LevelFlowHandles& flow) {
+void AddCoinCountUp(GameObject& panel, const LevelFlowHandles& flow, RewardPayout& payout) {
     CoinCountUpOnShow& countUp = panel.AddComponent<CoinCountUpOnShow>();
     countUp.playerMoney = flow.playerMoney;
     const Ref<CoinCountUpOnShow> finish = countUp;
+    const Ref<RewardPayout> shown = payout;
     Button& tap = panel.AddComponent<Button>();
     tap.looksLikeAButton = false;  // the panel's shade stays a shade
-    tap.AddListener([finish] {
+    tap.AddListener([finish, shown] {
         if (finish) {
             finish->FinishNow();
+        }
+        if (shown) {
+            shown->FinishNow();
         }
     });
 }
@@ -172,60 +224,91 @@ void AddCard(Scene& scene, Transform& panel, const Vector2& position, const Vect
     card.raycastTarget = false;
 }
 
-GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
-    GameObject& panel = AddStretchedPanel(scene, canvas, "LosePanel");
-    panel.GetComponent<RectTransform>()->SetAnchoredPosition({LosePanelHiddenX, 0.0f});
+// A level-end panel: its shade over the whole screen fades in, and what sits on it ("Content")
+// pops in, both as drawn.
+GameObject& AddLevelEndPanel(Scene& scene, Transform& canvas, const std::string& name, Transform*& content) {
+    GameObject& panel = AddStretchedPanel(scene, canvas, name);
     Image& shade = panel.AddComponent<Image>();
     shade.color = PanelShade;
-    AddCard(scene, panel.transform(), {0.0f, 30.0f}, {900.0f, 820.0f}, Color{0.62f, 0.25f, 0.27f, 1.0f});
-    Ui::CreateLabel(scene, panel.transform(), "LoseTitle", "Level failed", Centre, {0.0f, 300.0f}, {1000.0f, 160.0f}, 100.0f);
+    panel.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    GameObject& onTop = AddStretchedPanel(scene, panel.transform(), "Content");
+    onTop.AddComponent<ShowEase>().kind = EaseKind::Pop;
+    content = &onTop.transform();
+    return panel;
+}
+
+GameObject& AddLosePanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
+    Transform* content = nullptr;
+    GameObject& panel = AddLevelEndPanel(scene, canvas, "LosePanel", content);
+    AddCard(scene, *content, {0.0f, 30.0f}, {900.0f, 820.0f}, Color{0.62f, 0.25f, 0.27f, 1.0f});
+    Ui::CreateLabel(scene, *content, "LoseTitle", "Level failed", Centre, {0.0f, 300.0f}, {1000.0f, 160.0f}, 100.0f);
     const Ref<UIManager> manager = ui;
-    AddFlowButton(scene, panel.transform(), "RestartButton", "Try again", Centre, {0.0f, -250.0f}, {560.0f, 170.0f},
+    AddFlowButton(scene, *content, "RestartButton", "Try again", Centre, {0.0f, -250.0f}, {560.0f, 170.0f},
                   [manager] { manager->RestartGame(); });
-    // A loss pays too: the label counts to the new balance as on the win panel.
-    AddCoinCountUp(panel, flow);
+    // A loss pays too, less: shown the same way, and the label counts to the new balance.
+    AddCoinCountUp(panel, flow, AddPayout(scene, panel, *content, flow, 40.0f, 0.8f));
     panel.SetActive(false);
     flow.losePanel = panel;
     return panel;
 }
 
 GameObject& AddWinPanel(Scene& scene, Transform& canvas, UIManager& ui, LevelFlowHandles& flow) {
-    GameObject& panel = AddStretchedPanel(scene, canvas, "WinPanel");
-    panel.GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, WinPanelHiddenY});
-    Image& shade = panel.AddComponent<Image>();
-    shade.color = PanelShade;
-    AddCard(scene, panel.transform(), {0.0f, 0.0f}, {940.0f, 1200.0f}, Color{0.22f, 0.46f, 0.78f, 1.0f});
+    Transform* content = nullptr;
+    GameObject& panel = AddLevelEndPanel(scene, canvas, "WinPanel", content);
+    AddCard(scene, *content, {0.0f, 0.0f}, {940.0f, 1200.0f}, Color{0.22f, 0.46f, 0.78f, 1.0f});
     Text& levelText =
-        Ui::CreateLabel(scene, panel.transform(), "LevelText", "", Centre, {0.0f, 420.0f}, {1000.0f, 160.0f}, 110.0f);
-    Ui::CreateLabel(scene, panel.transform(), "WinTitle", "Complete!", Centre, {0.0f, 260.0f}, {1000.0f, 140.0f}, 90.0f);
+        Ui::CreateLabel(scene, *content, "LevelText", "", Centre, {0.0f, 420.0f}, {1000.0f, 160.0f}, 110.0f);
+    Ui::CreateLabel(scene, *content, "WinTitle", "Complete!", Centre, {0.0f, 260.0f}, {1000.0f, 140.0f}, 90.0f);
     const Ref<UIManager> manager = ui;
-    AddFlowButton(scene, panel.transform(), "NextButton", "Next", Centre, {0.0f, -200.0f}, {560.0f, 170.0f},
+    AddFlowButton(scene, *content, "NextButton", "Next", Centre, {0.0f, -200.0f}, {560.0f, 170.0f},
                   [manager] { manager->LoadNextLevel(); });
-    AddFlowButton(scene, panel.transform(), "RestartButton", "Play again", Centre, {0.0f, -420.0f},
+    AddFlowButton(scene, *content, "RestartButton", "Play again", Centre, {0.0f, -420.0f},
                   {460.0f, 130.0f}, [manager] { manager->RestartGame(); })
         .GetComponent<Image>()
         ->color = ButtonOrange;
     panel.AddComponent<WinPanelManager>().levelText = levelText;
-    AddCoinCountUp(panel, flow);
+    AddCoinCountUp(panel, flow, AddPayout(scene, panel, *content, flow, 60.0f, 1.0f));
     panel.SetActive(false);
     flow.winPanel = panel;
     return panel;
 }
 
+// Confetti over the whole screen: two cannons in the lower corners shoot across it and a shower
+// falls from the top edge, all at once when the level is won.
 GameObject& AddConfetti(Scene& scene, Transform& canvas) {
-    GameObject& g = Ui::CreateAnchored(scene, "Confetti", canvas, TopCentre, {0.0f, -60.0f}, {10.0f, 10.0f});
-    ParticleSystem& particles = g.AddComponent<ParticleSystem>();
-    particles.simulationSpace = ParticleSpace::Canvas;
-    particles.palette = {{0.95f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.8f, 0.35f, 1.0f}, {0.3f, 0.5f, 0.95f, 1.0f},
-                         {1.0f, 0.85f, 0.2f, 1.0f}, {0.85f, 0.4f, 0.9f, 1.0f}};
-    particles.startSize = 18.0f;
-    particles.startSpeed = 700.0f;
-    particles.startLifetime = 2.5f;
-    particles.duration = 2.5f;
-    particles.burstCount = 150;
-    particles.gravityModifier = 0.6f;
-    particles.coneAngle = 70.0f;
-    particles.playOnAwake = true;
+    GameObject& g = AddStretchedPanel(scene, canvas, "Confetti");
+    const struct {
+        const char* name;
+        Vector2 anchor;
+        Vector2 position;
+        float angle;
+        float speed;
+        float cone;
+        int count;
+        uint32_t seed;
+    } cannons[] = {
+        {"ConfettiLeft", {0.0f, 0.0f}, {20.0f, 260.0f}, -28.0f, 2000.0f, 22.0f, 110, 11},
+        {"ConfettiRight", {1.0f, 0.0f}, {-20.0f, 260.0f}, 28.0f, 2000.0f, 22.0f, 110, 12},
+        {"ConfettiTop", {0.5f, 1.0f}, {0.0f, 40.0f}, 180.0f, 420.0f, 85.0f, 120, 13},
+    };
+    for (const auto& c : cannons) {
+        GameObject& cannon = Ui::CreateAnchored(scene, c.name, g.transform(), c.anchor, c.position, {10.0f, 10.0f});
+        cannon.transform().SetLocalEulerAngles({0.0f, 0.0f, c.angle});
+        ParticleSystem& particles = cannon.AddComponent<ParticleSystem>();
+        particles.simulationSpace = ParticleSpace::Canvas;
+        particles.palette = {{0.95f, 0.3f, 0.3f, 1.0f}, {0.3f, 0.8f, 0.35f, 1.0f}, {0.3f, 0.5f, 0.95f, 1.0f},
+                             {1.0f, 0.85f, 0.2f, 1.0f}, {0.85f, 0.4f, 0.9f, 1.0f}};
+        particles.startSize = 20.0f;
+        particles.startSpeed = c.speed;
+        particles.speedSpread = 0.6f;
+        particles.startLifetime = 2.5f;
+        particles.duration = 2.5f;
+        particles.burstCount = c.count;
+        particles.gravityModifier = 0.9f;
+        particles.coneAngle = c.cone;
+        particles.playOnAwake = true;
+        particles.randomSeed = c.seed;
+    }
     g.SetActive(false);
     return g;
 }
@@ -311,16 +394,19 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
     Transform& root = canvas.transform();
     ui.scoreText = &Ui::CreateLabel(scene, root, "ScoreText", "", TopLeft, {40.0f, -40.0f}, {320.0f, 90.0f}, 64.0f);
     flow.scoreText = ui.scoreText;
-    AddCoins(scene, root, flow);
+    GameObject& coinsCanvas = Ui::CreateCanvas(scene, "CoinsCanvas", CoinsSortingOrder);
+    AddCoins(scene, coinsCanvas.transform(), flow);
+    AddCoinFlight(scene, flow);
     if (options.stageCircles) {
         AddStageRow(scene, root, flow);
     }
     AddStartText(scene, root, flow);
     ui.mainMenuPanel = AddMainMenuPanel(scene, root, options, flow);
-    ui.losePanel = AddLosePanel(scene, root, ui, flow);
-    ui.winPanel = AddWinPanel(scene, root, ui, flow);
+    GameObject& levelEnd = Ui::CreateCanvas(scene, "LevelEndCanvas", LevelEndSortingOrder);
+    ui.losePanel = AddLosePanel(scene, levelEnd.transform(), ui, flow);
+    ui.winPanel = AddWinPanel(scene, levelEnd.transform(), ui, flow);
 
-    flow.confettiVFX = AddConfetti(scene, root);
+    flow.confettiVFX = AddConfetti(scene, levelEnd.transform());
     flow.fireworkVFX = AddFireworks(scene, root);
     flow.stimulText = AddPraiseLabel(scene, root);
     objects.startText = flow.startText;

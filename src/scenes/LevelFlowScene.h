@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Camera;
 class LevelManager;
@@ -52,6 +53,9 @@ struct LevelFlowHandles {
     Ref<LevelManager> levelManager;
     Ref<PlayerMoney> playerMoney;
     Ref<SceneObjectsManager> sceneObjects;
+    Ref<RectTransform> balance;      // "Coins": the balance's icon and label
+    Ref<RectTransform> balanceCoin;  // its icon
+    std::vector<Ref<RectTransform>> flyingCoins;
 };
 
 // Sprites of the stage circles.

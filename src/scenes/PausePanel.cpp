@@ -11,6 +11,7 @@
 #include "scenes/SettingsPanelScene.h"
 #include "game/settings/PauseMenu.h"
 #include "game/settings/SettingsPanel.h"
+#include "engine/ui/ShowEase.h"
 
 namespace {
 const Vector2 TopLeft{0.0f, 1.0f};
@@ -37,6 +38,8 @@ Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
     GameObject& shade =
         Ui::CreateObject(scene, "Shade", canvas.transform(), RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
     shade.AddComponent<Image>().color = Shade;
+    shade.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    canvas.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Ui::CreateLabel(scene, canvas.transform(), "Title", "<b>Paused</b>", Centre, {0.0f, 520.0f}, {900.0f, 160.0f}, 110.0f)
         .alignment = TextAlignment::Center;
     struct Entry {

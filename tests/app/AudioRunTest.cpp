@@ -5,6 +5,7 @@
 #include "app/AudioRun.h"
 #include "app/HomesteadProcess.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/Mixer.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -13,6 +14,14 @@
 #include "engine/audio/WavFile.h"
 #include "engine/prefs/PrefsTestFolder.h"
 #include "TableCase.h"
+#include "app/GameBots.h"
+#include "bots/BotRegistry.h"
+#include "engine/loop/LevelReport.h"
+#include "engine/random/Random.h"
+#include "scenes/BuildOrder.h"
+
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +186,58 @@ TEST_F(AudioRunTest, TheSameRunTwiceGivesTheSameWavAndTheSameLogAsASilentRun) {
     EXPECT_EQ(ReadWholeFile(log), expected);
 }
 
+// The mix as a sound designer measures it (BS.1770): one autoplayed level of each game about
+// -16 LUFS, the menu near it, the music a clear step under the effects of every game.
+TEST_F(AudioRunTest, EveryLevelAndTheMenuSitAtOneLoudness) {
+    const auto loudness = [&](const std::string& scene, const std::string& tag,
+                              const std::vector<std::pair<std::string, int>>& ints) {
+        const std::string wav = folder.Path(scene + tag + ".wav");
+        const ProcessRun run = scene == "Menu"
+                                   ? Run({"--headless", "--max-seconds", "20", "--prefs", folder.Path(scene + tag + ".json"),
+                                          "--audio-out", wav})
+                                   : Level(scene, scene + tag, {"--audio-out", wav}, ints);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Loudness::Integrated(ReadWav(wav).samples, 48000);
+    };
+    if (loudness("Menu", "music", {}) <= Loudness::Silence) {
+        GTEST_SKIP() << "no music in this build or on this machine";
+    }
+    EXPECT_NEAR(loudness("Menu", "full", {}), -16.0, 3.0);
+    for (const std::string scene : {"WoodCut", "SheepShave", "DropIt", "GrowIt"}) {
+        EXPECT_NEAR(loudness(scene, "full", {}), -16.0, 2.0) << scene;
+        const double effects = loudness(scene, "effects", {{"Settings.MusicMuted", 1}});
+        const double music = loudness(scene, "music", {{"Settings.SoundMuted", 1}});
+        // About 6 to 10 LU: a clear step, not a gulf.
+        EXPECT_GE(effects - music, 5.5) << scene << ": the music under the effects";
+        EXPECT_LE(effects - music, 10.5) << scene << ": but not lost under them";
+    }
+}
+
+// The watering can pours on under the win panel; its sound stops with the level.
+TEST_F(AudioRunTest, ALevelsLoopsStopWithItsEnd) {
+    const std::string prefs = folder.Path("p.json");
+    for (const char* key : {"AdConsent", "Settings.MusicMuted"}) {
+        ASSERT_EQ(Run({"--prefs", prefs, "prefs", "set-int", key, std::string(key) == "AdConsent" ? "2" : "1"}).status, 0);
+    }
+    const std::string script = folder.Path("win.txt");
+    WriteWholeFile(script, "4 key down A\n4.1 key up A\n");
+    const std::string wav = folder.Path("pour.wav");
+    const ProcessRun run = Run({"--headless", "--scene", "GrowIt", "--max-seconds", "9", "--prefs", prefs, "--input",
+                                script, "--audio-out", wav});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const WavFile read = ReadWav(wav);
+    ASSERT_TRUE(read.ok);
+    const auto peakBetween = [&](double from, double to) {
+        int peak = 0;
+        for (size_t i = static_cast<size_t>(from * 96000); i < static_cast<size_t>(to * 96000) && i < read.samples.size(); ++i) {
+            peak = std::max(peak, std::abs(static_cast<int>(read.samples[i])));
+        }
+        return peak;
+    };
+    EXPECT_GT(peakBetween(2.0, 3.5), 0) << "pouring";
+    EXPECT_EQ(peakBetween(6.5, 9.0), 0) << "the fanfare and the count are over, and nothing pours on";
+}
+
 TEST_F(AudioRunTest, StoredVolumesScaleTheMixAndMutesAreSilence) {
     const auto peakOf = [&](const std::string& tag, std::vector<std::string> extra,
                             const std::vector<std::pair<std::string, int>>& ints) {
@@ -189,12 +250,16 @@ TEST_F(AudioRunTest, StoredVolumesScaleTheMixAndMutesAreSilence) {
         EXPECT_GT(read.samples.size(), 48000u) << tag;
         return read.Peak();
     };
-    // Effects alone and not loud enough for the limiter to step in: half the volume, half the peak.
+    // Effects alone and not loud enough for the limiter to step in. The steps are decibels: 25
+    // steps (50 to 25) take off as much as the 25 from 75 to 50, 7.5 dB each.
     const int full = peakOf("full", {}, {{"Settings.MusicMuted", 1}});
+    const int threeQuarters = peakOf("three-quarters", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 75}});
     const int half = peakOf("half", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 50}});
     const int quarter = peakOf("quarter", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 25}});
-    ASSERT_GT(quarter, 1000);
-    EXPECT_NEAR(static_cast<double>(quarter) / half, 0.5, 0.01);
+    ASSERT_GT(quarter, 300);
+    const double step = std::pow(10.0, -7.5 / 20.0);
+    EXPECT_NEAR(static_cast<double>(half) / threeQuarters, step, 0.01);
+    EXPECT_NEAR(static_cast<double>(quarter) / half, step, 0.01);
     EXPECT_LE(full, CeilingPcm);
     EXPECT_GT(full, half);
     EXPECT_EQ(peakOf("zero", {}, {{"Settings.MusicMuted", 1}, {"Settings.SoundVolume", 0}}), 0);
@@ -298,5 +363,39 @@ TEST(AudioRunInProcessTest, StoreChangesAreHeardFromTheNextFrame) {
     EXPECT_GT(peakOfFrames(1, 30), 1000);
     EXPECT_EQ(peakOfFrames(31, 60), 0) << "silent from the frame after the change";
     EXPECT_GT(peakOfFrames(61, 90), 1000);
+}
+// A level's busiest moments (a disk's last cut with its stage and praise, the last frame with
+// the fanfare on top) are mixed, not crushed: the limiter takes at most 2 dB off anything, from
+// the level's start to 3 s after its end.
+TEST(AudioRunInProcessTest, TheLimiterBarelyTouchesALevelAndItsEnd) {
+    LogSinks::SetStderr(false);
+    for (const char* scene : {"WoodCut", "DropIt"}) {
+        ScopedPlayerPrefs prefs;
+        PlayerPrefs::SetInt("AdConsent", 2);
+        Random::InitState(1);
+        Engine engine;
+        RegisterGameScenes(engine);
+        RunOptions options;
+        options.headless = true;
+        std::string error;
+        AudioRun audio(engine, options, WavWriter::Open("/dev/null", error));
+        std::optional<double> endedAt;
+        const int listener = LevelReport::AddListener([&](const std::string&, bool) {
+            if (!endedAt) {
+                endedAt = engine.time().time;
+            }
+        });
+        RegisterGameBots();
+        std::unique_ptr<Bot> bot = BotRegistry::Create(scene);
+        ASSERT_NE(bot, nullptr);
+        engine.AddFrameStartHook([&] { bot->Think(engine, engine.input()); });
+        engine.LoadSceneNow(scene);
+        while ((!endedAt || engine.time().time < *endedAt + 3.0) && engine.time().time < 120.0) {
+            engine.Step();
+        }
+        LevelReport::RemoveListener(listener);
+        ASSERT_TRUE(endedAt.has_value()) << scene;
+        EXPECT_LE(audio.LargestLimiting(), 2.0f) << scene;
+    }
 }
 }  // namespace

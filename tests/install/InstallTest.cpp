@@ -2,6 +2,7 @@
 // runs on its own, and metadata that the freedesktop.org validators accept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -15,6 +16,8 @@ namespace {
 const std::string AppId = HOMESTEAD_APP_ID;
 const std::string BuildDir = HOMESTEAD_BUILD_DIR;
 const std::string SourceDir = HOMESTEAD_SOURCE_DIR;
+const std::string BinDir = HOMESTEAD_INSTALL_BINDIR;  // bin from source, games in the Debian package
+const std::string DocDir = HOMESTEAD_INSTALL_DOCDIR;
 
 std::string SkipMessage(const std::string& tool) {
     return tool + " is not installed, so this check is skipped (tools/install-deps.sh installs it)";
@@ -39,6 +42,16 @@ std::string InRoff(const std::string& word) {
     return out;
 }
 
+// Every path under docs/ that `text` names, such as "docs/INPUT_SCRIPT.md".
+std::set<std::string> DocPaths(const std::string& text) {
+    std::set<std::string> found;
+    const std::regex path("docs/[A-Za-z0-9_/.-]*[A-Za-z0-9]");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
 std::string TrimmedVersion(const std::string& versionLine) {
     std::smatch m;
     const std::regex version("([0-9]+\\.[0-9]+\\.[0-9]+)");
@@ -55,12 +68,13 @@ TEST(InstallTree, HoldsTheDesktopFilesAndItsBinaryPlaysFromAnotherFolder) {
 
     const std::string usr = dest + "/usr";
     std::vector<std::string> expected = {
-        "bin/homestead",
+        BinDir + "/homestead",
         "share/applications/" + AppId + ".desktop",
         "share/icons/hicolor/scalable/apps/" + AppId + ".svg",
         "share/metainfo/" + AppId + ".metainfo.xml",
         "share/man/man6/homestead.6",
-        "share/doc/homestead/LICENSE",
+        DocDir + "/LICENSE",
+        DocDir + "/README.md",
     };
     for (const char* size : {"48x48", "128x128", "256x256", "512x512"}) {
         expected.push_back(std::string("share/icons/hicolor/") + size + "/apps/" + AppId + ".png");
@@ -72,12 +86,37 @@ TEST(InstallTree, HoldsTheDesktopFilesAndItsBinaryPlaysFromAnotherFolder) {
     // Run from a folder that has nothing of the source or build tree in it.
     std::filesystem::create_directories(scratch.Path("elsewhere"));
     const ToolResult play = RunTool(scratch,
-                                    {usr + "/bin/homestead", "--headless", "--autoplay", "--levels", "1", "--prefs",
+                                    {usr + "/" + BinDir + "/homestead", "--headless", "--autoplay", "--levels", "1", "--prefs",
                                      scratch.Path("save.json")},
                                     scratch.Path("elsewhere"),
                                     {"HOME=" + scratch.Path("home"), "XDG_DATA_HOME=" + scratch.Path("xdg")});
     EXPECT_EQ(play.status, 0) << play.output;
     EXPECT_NE(play.output.find("level 1: "), std::string::npos) << play.output;
+}
+
+TEST(InstallTree, HoldsEveryDocTheReadmeAndTheHelpPointAt) {
+    PrefsTestFolder scratch;
+    const std::string dest = scratch.Path("dest");
+    const ToolResult install = RunTool(scratch, {HOMESTEAD_CMAKE, "--install", BuildDir, "--prefix", "/usr"},
+                                       scratch.Root(), {"DESTDIR=" + dest});
+    ASSERT_EQ(install.status, 0) << install.output;
+
+    // The installed README sits in the doc folder, so its relative pointers resolve from there.
+    const std::string help = RunTool(scratch, {HOMESTEAD_BINARY, "--help"}, scratch.Root()).output;
+    const std::set<std::string> pointers = DocPaths(ReadWholeFile(SourceDir + "/README.md") + "\n" + help);
+    EXPECT_GE(pointers.size(), 5u);
+    EXPECT_TRUE(DocPaths(help).count("docs/COMMAND_LINE.md")) << help;
+    for (const std::string& path : pointers) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(dest + "/usr/" + DocDir + "/" + path))
+            << path << " is named by the README or --help but not installed beside the README";
+    }
+}
+
+TEST(DesktopEntry, HasKeywordsASoftwareCentreSearchesBy) {
+    const std::string entry = ReadWholeFile(SourceDir + "/data/" + AppId + ".desktop");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(entry, m, std::regex("\nKeywords=([^\n]*)\n"))) << entry;
+    EXPECT_GE(std::count(m[1].first, m[1].second, ';'), 3) << m[1].str();
 }
 
 TEST(DesktopEntry, PassesDesktopFileValidate) {
@@ -100,6 +139,17 @@ TEST(Metainfo, PassesAppstreamValidateAndNamesTheVersionTheBinaryPrints) {
     ASSERT_FALSE(number.empty()) << version.output;
     EXPECT_NE(ReadWholeFile(metainfo).find("<release version=\"" + number + "\""), std::string::npos)
         << "the metainfo's newest release is not " << number;
+
+    // A screenshot address names a picture of this tree's docs/screenshots/, where the published
+    // copy of the tree has it; none at all until there is a host.
+    const std::string text = ReadWholeFile(metainfo);
+    const std::regex image("<image>([^<]*)</image>");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), image); it != std::sregex_iterator(); ++it) {
+        const std::string address = (*it)[1].str();
+        const size_t at = address.find("/docs/screenshots/");
+        ASSERT_NE(at, std::string::npos) << address << " is no picture of this tree";
+        EXPECT_TRUE(std::filesystem::is_regular_file(SourceDir + address.substr(at))) << address;
+    }
 
     if (!OnPath("appstreamcli")) {
         GTEST_SKIP() << SkipMessage("appstreamcli");
@@ -139,4 +189,37 @@ TEST(ManPage, NamesEveryOptionAndStoreCommandTheBinaryLists) {
 
     const std::string number = TrimmedVersion(RunTool(scratch, {HOMESTEAD_BINARY, "--version"}, scratch.Root()).output);
     EXPECT_NE(page.find("Homestead Arcade " + number), std::string::npos);
+}
+
+TEST(Uninstall, RemovesTheFilesAndOnlyTheFoldersTheInstallMadeOnceEmpty) {
+    PrefsTestFolder scratch;
+    namespace fs = std::filesystem;
+    const std::string build = scratch.Path("build");
+    const std::string dest = scratch.Path("dest");
+    // "share" was there before the install; "share/game" and "share/game/docs" the install made,
+    // and someone has since put a file of their own in "share/game/docs/notes".
+    for (const std::string& folder : {build, dest + "/share/game/docs/notes", dest + "/share/game/art"}) {
+        fs::create_directories(folder);
+    }
+    WriteWholeFile(dest + "/share/theirs.txt", "");
+    WriteWholeFile(dest + "/share/game/docs/notes/mine.txt", "");
+    WriteWholeFile(dest + "/share/game/art/icon.png", "");
+    WriteWholeFile(dest + "/share/game/docs/README", "");
+    WriteWholeFile(build + "/install_manifest.txt",
+                   dest + "/share/game/art/icon.png\n" + dest + "/share/game/docs/README\n");
+    WriteWholeFile(build + "/install_folders.txt", dest + "/share/game\n" + dest + "/share/game/art\n" + dest +
+                                                        "/share/game/docs\n" + dest + "/share/game/docs/notes\n");
+
+    const ToolResult run =
+        RunTool(scratch, {SourceDir + "/tools/install-tree.sh", "uninstall", build}, scratch.Root());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(fs::exists(dest + "/share/game/art"));
+    EXPECT_FALSE(fs::exists(dest + "/share/game/docs/README"));
+    EXPECT_TRUE(fs::exists(dest + "/share/game/docs/notes/mine.txt")) << "a file the install did not put down";
+    EXPECT_TRUE(fs::is_directory(dest + "/share")) << "a folder that was there before the install";
+    EXPECT_TRUE(fs::exists(dest + "/share/theirs.txt"));
+    EXPECT_FALSE(fs::exists(build + "/install_manifest.txt"));
+
+    // Once it has been undone, there is nothing left to undo.
+    EXPECT_EQ(RunTool(scratch, {SourceDir + "/tools/install-tree.sh", "uninstall", build}, scratch.Root()).status, 1);
 }

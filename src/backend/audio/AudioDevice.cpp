@@ -21,7 +21,12 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioEngine& engine, std::string&
     want.freq = AudioFormat::SampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = AudioFormat::Channels;
+#ifdef __EMSCRIPTEN__
+    // A page mixes on its main thread, between the game's frames: a shorter buffer would run dry.
+    want.samples = 2048;
+#else
     want.samples = 512;  // about 11 ms: a chop is heard with the hit
+#endif
     want.callback = Pull;
     want.userdata = &engine;
     SDL_AudioSpec got{};

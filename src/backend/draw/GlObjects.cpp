@@ -44,7 +44,20 @@ GlRenderbuffer MakeRenderbuffer() {
 namespace {
 GLuint Compile(GLenum type, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(type);
+#ifdef __EMSCRIPTEN__
+    // WebGL2 speaks GLSL ES 3.00. The programs use nothing beyond it, so only the first line
+    // changes, and ES wants the precision said: high, as the desktop computes.
+    std::string es(source);
+    const std::string core = "#version 330 core";
+    if (es.compare(0, core.size(), core) == 0) {
+        es.replace(0, core.size(),
+                   "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;");
+    }
+    const char* esSource = es.c_str();
+    glShaderSource(shader, 1, &esSource, nullptr);
+#else
     glShaderSource(shader, 1, &source, nullptr);
+#endif
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

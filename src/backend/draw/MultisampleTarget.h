@@ -23,4 +23,10 @@ private:
     GlFramebuffer framebuffer;
     GlRenderbuffer color;
     GlRenderbuffer depth;
+#ifdef __EMSCRIPTEN__
+    GlFramebuffer resolved;  // the single-sampled step WebGL2 needs between the samples and the canvas
+    GlRenderbuffer resolvedColor;
+    int resolvedWidth = 0;
+    int resolvedHeight = 0;
+#endif
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Slider.h"
 
 #include <vector>
 
@@ -13,10 +14,12 @@ double PoseInterpolation::DrawTimeFor(double frameTime, double frameSeconds, dou
 
 void PoseInterpolation::Clear() {
     histories.clear();
+    values.clear();
     captures = 0;
 }
 
-void PoseInterpolation::Capture(const Scene& scene, double frameTime, double physicsTime) {
+void PoseInterpolation::Capture(const Scene& scene, double frameTime, double physicsTime,
+                                std::pair<std::uint64_t, std::uint64_t> fixedStepVersions) {
     ++captures;
     std::vector<const Transform*> stack;
     for (const GameObject* root : scene.RootObjects()) {
@@ -29,7 +32,25 @@ void PoseInterpolation::Capture(const Scene& scene, double frameTime, double phy
         if (!g.activeInHierarchy()) {
             continue;
         }
-        Record(*t, g.GetComponent<Rigidbody>() != nullptr ? physicsTime : frameTime);
+        if (g.GetComponent<Rigidbody>() != nullptr) {
+            Record(*t, physicsTime);
+        } else {
+            // Moved this frame: on the fixed step when its version came from a physics step. Not
+            // moved: it keeps the clock it moves on, so a still frame between two steps is no
+            // record of its own (that would make it stand still one frame in six).
+            const auto known = histories.find(t);
+            bool onFixedStep = known != histories.end() && known->second.onFixedStep;
+            if (known == histories.end() || known->second.version != t->version()) {
+                onFixedStep = t->version() > fixedStepVersions.first && t->version() <= fixedStepVersions.second;
+            }
+            Record(*t, onFixedStep ? physicsTime : frameTime);
+            History& h = histories[t];
+            h.version = t->version();
+            h.onFixedStep = onFixedStep;
+        }
+        if (const Slider* slider = g.GetComponent<Slider>(); slider != nullptr && slider->enabled()) {
+            RecordSlider(*slider, slider->setOnFixedStep() ? physicsTime : frameTime);
+        }
         for (const Transform* child : t->children()) {
             stack.push_back(child);
         }
@@ -37,6 +58,55 @@ void PoseInterpolation::Capture(const Scene& scene, double frameTime, double phy
     for (auto it = histories.begin(); it != histories.end();) {
         it = it->second.lastCapture == captures ? std::next(it) : histories.erase(it);
     }
+    for (auto it = values.begin(); it != values.end();) {
+        it = it->second.lastCapture == captures ? std::next(it) : values.erase(it);
+    }
+}
+
+void PoseInterpolation::RecordSlider(const Slider& s, double stamp) {
+    ValueHistory& h = values[&s];
+    if (!h.slider || h.slider.Get() != &s) {
+        h = ValueHistory{};
+        h.slider = const_cast<Slider&>(s);
+    }
+    h.lastCapture = captures;
+    const ValueSample now{stamp, s.normalizedValue()};
+    if (h.count > 0 && h.samples[static_cast<size_t>(h.count - 1)].time >= stamp) {
+        h.samples[static_cast<size_t>(h.count - 1)] = now;
+        return;
+    }
+    if (h.count == Kept) {
+        for (int i = 1; i < Kept; ++i) {
+            h.samples[static_cast<size_t>(i - 1)] = h.samples[static_cast<size_t>(i)];
+        }
+        --h.count;
+    }
+    h.samples[static_cast<size_t>(h.count++)] = now;
+}
+
+float PoseInterpolation::SliderShare(const Slider& slider) const {
+    const float current = slider.normalizedValue();
+    const auto found = values.find(&slider);
+    if (found == values.end() || found->second.count == 0 || found->second.slider.Get() != &slider) {
+        return current;
+    }
+    const ValueHistory& h = found->second;
+    const ValueSample& newest = h.samples[static_cast<size_t>(h.count - 1)];
+    if (newest.value != current || drawTime >= newest.time) {
+        return current;  // set since the last frame, or the newest state is the one to show
+    }
+    if (drawTime <= h.samples[0].time) {
+        return h.samples[0].value;
+    }
+    for (int i = h.count - 1; i > 0; --i) {
+        const ValueSample& a = h.samples[static_cast<size_t>(i - 1)];
+        const ValueSample& b = h.samples[static_cast<size_t>(i)];
+        if (drawTime >= a.time) {
+            const double k = (drawTime - a.time) / (b.time - a.time);
+            return static_cast<float>(a.value + (b.value - a.value) * k);
+        }
+    }
+    return current;
 }
 
 void PoseInterpolation::Record(const Transform& t, double stamp) {

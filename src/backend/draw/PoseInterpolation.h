@@ -5,9 +5,12 @@
 #include "engine/scene/Object.h"
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 class Scene;
+class Slider;
 class Transform;
 
 // Smooth motion on screen between game states: the game runs fixed frames of 1/60 s and physics
@@ -20,8 +23,13 @@ class Transform;
 class PoseInterpolation {
 public:
     // After a game frame: `frameTime` is the frame's game time, `physicsTime` the last physics
-    // step's. An object not recorded for a frame is forgotten.
-    void Capture(const Scene& scene, double frameTime, double physicsTime);
+    // step's. An object not recorded for a frame is forgotten. `fixedStepVersions` are the
+    // transform versions handed out in the frame's physics steps (Engine::FixedStepVersions):
+    // what was last moved there (a routine on the fixed step, the disk phase's axe) is stamped
+    // with its step, like a rigid body. A slider last set in a physics step (the attack bar) is
+    // stamped the same way.
+    void Capture(const Scene& scene, double frameTime, double physicsTime,
+                 std::pair<std::uint64_t, std::uint64_t> fixedStepVersions = {0, 0});
     // Forgets everything (a new scene).
     void Clear();
 
@@ -37,6 +45,9 @@ public:
     // The world pose at the draw time, through every parent (for the camera).
     void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation) const;
 
+    // The slider's normalized value at the draw time; as it is when unknown or set since.
+    float SliderShare(const Slider& slider) const;
+
     size_t TrackedCount() const { return histories.size(); }
 
 private:
@@ -51,10 +62,24 @@ private:
         std::array<Sample, Kept> samples{};  // oldest first
         int count = 0;
         long long lastCapture = 0;
+        std::uint64_t version = 0;
+        bool onFixedStep = false;  // last moved inside a physics step
+    };
+    struct ValueSample {
+        double time;
+        float value;
+    };
+    struct ValueHistory {
+        Ref<Slider> slider;
+        std::array<ValueSample, Kept> samples{};
+        int count = 0;
+        long long lastCapture = 0;
     };
     void Record(const Transform& t, double stamp);
+    void RecordSlider(const Slider& s, double stamp);
 
     std::unordered_map<const Transform*, History> histories;
+    std::unordered_map<const Slider*, ValueHistory> values;
     long long captures = 0;
     double drawTime = 0.0;
 };

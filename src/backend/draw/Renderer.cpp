@@ -87,11 +87,13 @@ void Renderer::Prepare(const Scene* scene, int drawableWidth, int drawableHeight
     }
     CollectUiDrawList(*scene, uiItems);
     const float pixelsPerUnit = static_cast<float>(vp.height) / static_cast<float>(Screen::height());
-    if (!painter->Paint(uiItems, pixelsPerUnit, uiGeometry)) {
+    std::vector<size_t>* starts = transitions.enabled() ? &itemStarts : nullptr;
+    if (!painter->Paint(uiItems, pixelsPerUnit, uiGeometry, poses, starts)) {
         // The atlas filled up (many sizes of text): start it afresh and lay out again.
         font->Reset();
-        painter->Paint(uiItems, pixelsPerUnit, uiGeometry);
+        painter->Paint(uiItems, pixelsPerUnit, uiGeometry, poses, starts);
     }
+    transitions.Apply(uiItems, itemStarts, uiGeometry);
     stats.uiQuads = uiGeometry.QuadCount();
 }
 

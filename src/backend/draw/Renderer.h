@@ -10,6 +10,7 @@
 #include "backend/draw/UiPass.h"
 #include "backend/draw/WorldDrawList.h"
 #include "backend/draw/WorldPass.h"
+#include "backend/draw/UiTransitions.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,10 @@ public:
     // The sun's shadows on or off (on unless HOMESTEAD_SHADOWS=0): to see and measure what they do.
     void SetShadows(bool on) { world->SetShadows(on); }
 
+    // The scene fades and panel eases (UiTransitions.h), timed by the clock given before each
+    // picture; without one the picture shows the state as it is.
+    UiTransitions& Transitions() { return transitions; }
+
 private:
     explicit Renderer(int samples) : multisample(samples) {}
 
@@ -62,6 +67,8 @@ private:
     WorldDrawList worldList;
     std::vector<UiDrawItem> uiItems;
     UiGeometry uiGeometry;
+    UiTransitions transitions;
+    std::vector<size_t> itemStarts;
     std::optional<CameraView> view;  // this frame's, when the scene has a main camera
     std::optional<std::uint64_t> drawnSignature;
     Stats stats;

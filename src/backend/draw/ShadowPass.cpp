@@ -28,7 +28,13 @@ std::unique_ptr<ShadowPass> ShadowPass::Create(std::string& error, int size) {
     pass->framebuffer = MakeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, pass->framebuffer.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, pass->depth.get(), 0);
+    // Depth only. OpenGL ES (WebGL2) has only the plural call; the desktop keeps its own.
+#ifdef __EMSCRIPTEN__
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+#else
     glDrawBuffer(GL_NONE);
+#endif
     glReadBuffer(GL_NONE);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

@@ -98,7 +98,48 @@ struct Layouter {
         }
     }
 
+    // Breaks at `width`; no widows: a wrapped paragraph whose last line would be one word alone
+    // is broken narrower (as many lines, the last with two words or more) where that can be done.
     void BreakLines() {
+        BreakLinesAt(box.width);
+        if (!HasWidow()) {
+            return;
+        }
+        const std::vector<Line> plain = lines;
+        for (float share = 0.96f; share > 0.55f; share -= 0.04f) {
+            BreakLinesAt(box.width * share);
+            if (lines.size() == plain.size() && !HasWidow()) {
+                return;
+            }
+        }
+        lines = plain;
+    }
+
+    int WordsOn(const Line& line) const {
+        int words = 0;
+        bool inWord = false;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            const bool letter = !IsSpace(items[i].cp) && items[i].cp != U'\n';
+            words += letter && !inWord ? 1 : 0;
+            inWord = letter;
+        }
+        return words;
+    }
+
+    // A paragraph of two lines or more (lines between "\n"s) ending in a line of one word.
+    bool HasWidow() const {
+        for (size_t l = 1; l < lines.size(); ++l) {
+            const bool wrapped = items[lines[l - 1].end].cp != U'\n';  // not a line of its own
+            const bool last = l + 1 == lines.size() || items[lines[l].end].cp == U'\n';
+            if (wrapped && last && WordsOn(lines[l]) == 1) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void BreakLinesAt(float width) {
+        lines.clear();
         size_t lineBegin = 0;
         float lineWidth = 0.0f;  // up to the end of the last word on the line
         size_t i = 0;
@@ -124,7 +165,7 @@ struct Layouter {
                 ++wordEnd;
             }
             const bool lineHasWord = lineWidth > 0.0f;
-            if (lineHasWord && wordEnd > wordBegin && lineWidth + spaces + word > box.width + 0.01f) {
+            if (lineHasWord && wordEnd > wordBegin && lineWidth + spaces + word > width + 0.01f) {
                 lines.push_back({lineBegin, i});
                 lineBegin = wordBegin;  // the spaces at the break are dropped
                 lineWidth = word;

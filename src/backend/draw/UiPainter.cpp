@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "backend/draw/FontAtlas.h"
 #include "backend/draw/UiIcons.h"
+#include "backend/draw/PoseInterpolation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,16 +81,27 @@ UiQuad QuadOf(const RectTransform& rect) {
     return q;
 }
 
-bool UiPainter::Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out) {
+bool UiPainter::Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out,
+                      const PoseInterpolation* poses, std::vector<size_t>* itemStarts) {
     out.Clear();
+    blend = poses;
+    if (itemStarts != nullptr) {
+        itemStarts->clear();
+    }
     bool roomy = true;
     for (const UiDrawItem& item : items) {
+        if (itemStarts != nullptr) {
+            itemStarts->push_back(out.vertices.size());
+        }
         switch (item.kind) {
             case UiDrawItem::Kind::Image: PaintImage(item, out); break;
             case UiDrawItem::Kind::Slider: PaintSlider(item, out); break;
             case UiDrawItem::Kind::Text: roomy = PaintText(item, pixelsPerUnit, out) && roomy; break;
             case UiDrawItem::Kind::Particles: PaintParticles(item, out); break;
         }
+    }
+    if (itemStarts != nullptr) {
+        itemStarts->push_back(out.vertices.size());
     }
     return roomy;
 }
@@ -134,7 +146,7 @@ void UiPainter::PaintSlider(const UiDrawItem& item, UiGeometry& out) {
     const float radius = std::min(quad.halfWidth, quad.halfHeight);
     out.AddShape(quad, UiShape::RoundedRect, slider.backgroundColor, radius);
     UiFill fill;
-    fill.amount = slider.normalizedValue();
+    fill.amount = blend != nullptr ? blend->SliderShare(slider) : slider.normalizedValue();
     switch (slider.direction) {
         case SliderDirection::LeftToRight: fill.method = 1; fill.origin = 0; break;
         case SliderDirection::RightToLeft: fill.method = 1; fill.origin = 1; break;

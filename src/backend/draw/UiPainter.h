@@ -8,6 +8,7 @@
 #include <vector>
 
 class FontAtlas;
+class PoseInterpolation;
 class RectTransform;
 
 // The look of an image by its sprite name: no sprite is a plain rectangle; a name with "circle"
@@ -31,8 +32,11 @@ class UiPainter {
 public:
     explicit UiPainter(FontAtlas& font) : font(font) {}
 
-    // False when the font atlas ran out of room; the caller resets it and paints again.
-    bool Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out);
+    // False when the font atlas ran out of room; the caller resets it and paints again. With
+    // `poses`, values moved on the fixed step (a slider's fill) are drawn at its draw time.
+    // `itemStarts`, when given, gets each item's first vertex and then the end.
+    bool Paint(const std::vector<UiDrawItem>& items, float pixelsPerUnit, UiGeometry& out,
+               const PoseInterpolation* poses = nullptr, std::vector<size_t>* itemStarts = nullptr);
 
 private:
     void PaintImage(const UiDrawItem& item, UiGeometry& out);
@@ -41,6 +45,7 @@ private:
     void PaintParticles(const UiDrawItem& item, UiGeometry& out);
 
     FontAtlas& font;
+    const PoseInterpolation* blend = nullptr;
     std::vector<RichTextRun> runs;
     std::vector<PlacedGlyph> glyphs;
 };

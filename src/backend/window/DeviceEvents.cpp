@@ -15,3 +15,10 @@ void ReadDeviceEvents(DeviceInputTranslator& translator, WindowCommands& out, bo
         translator.Translate(event, out);
     }
 }
+
+void PostTabVisibility(bool hidden) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = hidden ? SDL_WINDOWEVENT_HIDDEN : SDL_WINDOWEVENT_SHOWN;
+    SDL_PushEvent(&event);
+}

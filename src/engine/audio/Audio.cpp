@@ -6,8 +6,14 @@ AudioSink* installed = nullptr;
 
 namespace Audio {
 void Play(std::string_view sound, float gain, int minFramesApart) {
+    SoundCue cue;
+    cue.gain = gain;
+    cue.minFramesApart = minFramesApart;
+    Play(sound, cue);
+}
+void Play(std::string_view sound, const SoundCue& cue) {
     if (installed != nullptr) {
-        installed->Play(sound, gain, minFramesApart);
+        installed->Play(sound, cue);
     }
 }
 void Loop(std::string_view sound, bool on) {
@@ -18,6 +24,11 @@ void Loop(std::string_view sound, bool on) {
 void Music(std::string_view tune) {
     if (installed != nullptr) {
         installed->Music(tune);
+    }
+}
+void StopLoops() {
+    if (installed != nullptr) {
+        installed->StopLoops();
     }
 }
 void Pause() {

@@ -35,21 +35,30 @@ class AudioEngine : public AudioSink {
 public:
     AudioEngine(const std::vector<SoundDef>& sounds, std::vector<Tune> tunes, bool mixing);
 
-    void Play(std::string_view sound, float gain, int minFramesApart) override;
+    void Play(std::string_view sound, const SoundCue& cue) override;
     void Loop(std::string_view sound, bool on) override;
     void Music(std::string_view tune) override;
     void Pause() override;
     void Resume() override;
 
+    // The plays of a sound vary (pitch, level, take) from a generator of the sound's own, seeded
+    // from the run's seed: the same seed gives the same WAV byte for byte, and the game's own
+    // random generator, which drives the play, never gives a number to the sound.
+    void SeedVariation(std::uint64_t seed);
+
     void Apply(const AudioSettings& settings);
     // The end of a game frame: spacing (Play's minFramesApart) counts these.
     void EndFrame();
     // A scene change: loops of the old scene stop.
-    void StopLoops();
+    void StopLoops() override;
     // Loads the soundfont; without one there is music no more, said once as a warning. With
     // `inBackground` every tune is made on a thread from now on (the window); else each tune is
     // made when first asked for (headless, repeatable).
     void OpenMusic(const std::string& soundfontPath, bool inBackground = false);
+    // No soundfont here: the loops come from outside (the browser decodes pre-rendered tunes) and
+    // are handed in with ProvideTune, each heard from the moment it is there.
+    void ExpectProvidedMusic();
+    void ProvideTune(const std::string& name, std::vector<float> loop);
     // Every mixed sample also goes to `recorder` (not owned; null for none).
     void Record(WavWriter* recorder) { this->recorder = recorder; }
     void SetLock(std::function<void(bool locked)> lock) { this->lock = std::move(lock); }
@@ -60,6 +69,8 @@ public:
     void RenderUntil(double seconds);
 
     bool mixing() const { return mixer.has_value(); }
+    // The most the mix's limiter has taken off so far, dB; 0 without mixing.
+    float LargestLimiting() const { return mixer ? mixer->LargestReductionDb() : 0.0f; }
     const std::string& musicPlaying() const { return currentTune; }
 
 private:
@@ -74,8 +85,15 @@ private:
         }
     }
     int Known(std::string_view sound);
+    // A number in [0, 1) from the sound's own generator.
+    float Vary();
 
     std::vector<std::string> names;
+    std::vector<bool> logged;
+    std::uint64_t variation = 0;
+    int startsThisFrame = 0;
+    int key = 0;  // of the tune playing, semitones above C
+    float musicLevel = 1.0f;
     std::optional<SoundBank> bank;
     std::optional<Mixer> mixer;
     std::vector<Tune> tunes;

@@ -1,6 +1,7 @@
 #include "engine/audio/MusicRenderer.h"
 
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/Loudness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,26 @@
 #ifdef HOMESTEAD_HAVE_FLUIDSYNTH
 #include <fluidsynth.h>
 #endif
+
+void MatchLoudness(std::vector<float>& stereo) {
+    // However loud a tune is made, it is not to peak past this before the mixer's own levels
+    // (Tune::level, the master) bring it down.
+    constexpr float MusicPeakCeiling = 1.5f;
+    const double measured = Loudness::Integrated(stereo.data(), stereo.size() / 2, AudioFormat::SampleRate);
+    if (measured <= Loudness::Silence) {
+        return;
+    }
+    float peak = 0.0f;
+    for (const float x : stereo) {
+        peak = std::max(peak, std::abs(x));
+    }
+    // Every tune as loud as the next to the ear; a spiky one gives way to the ceiling instead.
+    float gain = static_cast<float>(std::pow(10.0, (MusicRenderer::TuneLoudness - measured) / 20.0));
+    gain = std::min(gain, MusicPeakCeiling / std::max(peak, 1e-6f));
+    for (float& x : stereo) {
+        x *= gain;
+    }
+}
 
 std::string FindSoundfont() {
     if (const char* given = std::getenv("HOMESTEAD_SOUNDFONT"); given != nullptr && *given != '\0') {
@@ -54,7 +75,6 @@ struct MusicRenderer::Impl {
 };
 
 namespace {
-constexpr float MusicPeak = 0.25f;
 
 struct NoteEvent {
     long long frame;
@@ -144,18 +164,11 @@ std::vector<float> MusicRenderer::Render(const Tune& tune) {
     }
     impl->DropSynth();
     std::vector<float> stereo(static_cast<size_t>(2 * loop));
-    float peak = 0.0f;
     for (long long i = 0; i < loop; ++i) {
         stereo[static_cast<size_t>(2 * i)] = left[static_cast<size_t>(loop + i)];
         stereo[static_cast<size_t>(2 * i + 1)] = right[static_cast<size_t>(loop + i)];
-        peak = std::max({peak, std::abs(left[static_cast<size_t>(loop + i)]), std::abs(right[static_cast<size_t>(loop + i)])});
     }
-    // Every tune comes out as loud as the next, at a level that stays under the effects.
-    if (peak > 0.0f) {
-        for (float& x : stereo) {
-            x *= MusicPeak / peak;
-        }
-    }
+    MatchLoudness(stereo);
     return stereo;
 }
 #else

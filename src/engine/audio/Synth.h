@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 // The game's sound effects are made here, once at start-up, from a few numbers each: no sample
@@ -20,8 +21,12 @@ struct Tone {
     float vibratoHz = 0.0f;
     float vibratoDepth = 0.0f;  // in fractions of the pitch (0.02: two percent either way)
     float noise = 0.0f;         // share of white noise mixed into the oscillator, 0..1
+    float tremoloHz = 0.0f;     // a slow swell of the level (water gurgling, a creak)
+    float tremoloDepth = 0.0f;  // 0..1: how far the level dips
 };
 
 // Renders the tones into one mono buffer at `sampleRate`, as long as the last tone lasts. The
-// noise comes from a fixed generator: the same tones give the same samples on every run.
-std::vector<float> Synthesise(const std::vector<Tone>& tones, int sampleRate);
+// noise comes from a fixed generator: the same tones and `noiseSeed` give the same samples on
+// every run; another seed gives the same sound with other grain (a variant of it). Squares, saws
+// and triangles are band-limited: nothing above 20 kHz, nothing folded back.
+std::vector<float> Synthesise(const std::vector<Tone>& tones, int sampleRate, std::uint32_t noiseSeed = 12345);

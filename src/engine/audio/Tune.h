@@ -24,4 +24,8 @@ struct Tune {
     float bpm = 120.0f;
     int beats = 16;       // the loop's length; notes ringing past it spill into the next round
     std::vector<TunePart> parts;
+    int key = 0;          // its key, semitones above C: the win and lose stings are played in it
+    // Where it sits in the mix, as a gain on a loop made to MusicRenderer::TuneLoudness: the
+    // menu's alone in front, a game's a step under its effects.
+    float level = 1.0f;
 };

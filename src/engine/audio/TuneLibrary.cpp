@@ -12,6 +12,17 @@ TuneLibrary::~TuneLibrary() {
     }
 }
 
+std::unique_ptr<TuneLibrary> TuneLibrary::Provided(std::vector<Tune> tunes) {
+    auto library = std::make_unique<TuneLibrary>(std::move(tunes), nullptr);
+    library->provided = true;
+    return library;
+}
+
+void TuneLibrary::Provide(const std::string& name, std::vector<float> loop) {
+    const std::lock_guard<std::mutex> guard(mutex);
+    loops.insert_or_assign(name, std::move(loop));
+}
+
 const Tune* TuneLibrary::TuneNamed(const std::string& name) const {
     const auto at = std::find_if(tunes.begin(), tunes.end(), [&](const Tune& t) { return t.name == name; });
     return at != tunes.end() ? &*at : nullptr;
@@ -43,7 +54,7 @@ void TuneLibrary::PrepareAllInBackground() {
 TuneLibrary::State TuneLibrary::Find(const std::string& name, const std::vector<float>*& loop) {
     loop = nullptr;
     const Tune* tune = TuneNamed(name);
-    if (!renderer || tune == nullptr) {
+    if ((!renderer && !provided) || tune == nullptr) {
         return State::None;
     }
     {
@@ -53,7 +64,7 @@ TuneLibrary::State TuneLibrary::Find(const std::string& name, const std::vector<
             return loop->empty() ? State::None : State::Ready;
         }
     }
-    if (worker.joinable() && !workerDone) {
+    if ((worker.joinable() && !workerDone) || provided) {
         return State::Coming;
     }
     std::vector<float> made = renderer->Render(*tune);

@@ -24,6 +24,12 @@ public:
 
     void PrepareAllInBackground();
 
+    // A library whose loops are made elsewhere and handed in (the browser's, which decodes
+    // pre-rendered tunes): until its loop arrives a tune is Coming.
+    static std::unique_ptr<TuneLibrary> Provided(std::vector<Tune> tunes);
+    // The loop of `name` as it arrived; empty for one that could not be had (then None).
+    void Provide(const std::string& name, std::vector<float> loop);
+
     enum class State { Ready, Coming, None };
     // The loop of `name` (interleaved stereo, stable until the library goes): Ready with it,
     // Coming while the thread is still on it, None for a tune that does not exist or failed.
@@ -39,4 +45,5 @@ private:
     std::thread worker;
     std::atomic<bool> stopping{false};
     std::atomic<bool> workerDone{false};
+    bool provided = false;
 };

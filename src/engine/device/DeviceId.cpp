@@ -126,6 +126,9 @@ std::string LoadOrCreateDeviceId(const std::string& folder) {
     }
     const std::string id = RandomId();
     const std::string tmpPath = path + ".tmp-" + std::to_string(::getpid());
+#ifndef __EMSCRIPTEN__
+    // The browser's file system has no hard links; there one page holds the folder (the store's
+    // lock is held by then), so the replace below is enough for a first use too.
     if (existing.empty() && ::access(path.c_str(), F_OK) != 0) {
         // First use. link() refuses to replace, so if two first runs race, both end up with
         // the file that won.
@@ -147,6 +150,7 @@ std::string LoadOrCreateDeviceId(const std::string& folder) {
         }
         return Fallback(path, written ? std::strerror(linkErrno) : "cannot write it");
     }
+#endif
     // A damaged file: replace it whole.
     const std::string error = ReplaceFileAtomically(path, tmpPath, id + "\n");
     if (!error.empty()) {

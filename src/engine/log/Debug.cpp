@@ -38,6 +38,14 @@ const char* LogLevelName(LogLevel level) {
     return "info";
 }
 
+std::string JsonLine(const LogEntry& e) {
+    // Contract: docs/CONTRACT.md (the --log file's fields).
+    // Invalid UTF-8 must not abort a run: replace it rather than throw.
+    const nlohmann::json j = {{"frame", e.frame}, {"time", e.time}, {"level", LogLevelName(e.level)},
+                              {"message", e.message}};
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 namespace Debug {
 void Write(LogLevel level, std::string_view message) {
     Sinks& s = sinks();
@@ -51,12 +59,8 @@ void Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), e.message.c_str());
     }
     if (s.jsonl) {
-        // Invalid UTF-8 must not abort a run: replace it rather than throw.
-        // Contract: docs/CONTRACT.md (the --log file's fields).
-        const nlohmann::json j = {{"frame", e.frame}, {"time", e.time}, {"level", LogLevelName(level)},
-                                  {"message", e.message}};
         errno = 0;
-        *s.jsonl << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        *s.jsonl << JsonLine(e) << '\n';
         s.jsonl->flush();
         if (!*s.jsonl && !s.jsonlFailureReported) {
             // A full disk must not pass in silence, nor fill the terminal: said once per log.

@@ -16,6 +16,9 @@ struct LogEntry {
     std::string message;
 };
 
+// One entry as a line of --log (JSON Lines): frame, time, level and message.
+std::string JsonLine(const LogEntry& entry);
+
 // The game's debug log. Messages are kept exactly as given: colour tags and line breaks are
 // part of the text, tests compare them byte for byte.
 namespace Debug {

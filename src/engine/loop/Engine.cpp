@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 
@@ -244,6 +245,7 @@ void Engine::Frame(double dt, double realDt) {
     s.physics().ProcessPointer(inputState);
 
     accumulator += dt;
+    fixedStepVersions.first = Transform::LatestVersion();
     while (accumulator >= clock.fixedDelta - 1e-9) {
         accumulator -= clock.fixedDelta;
         clock.fixedTime += clock.fixedDelta;
@@ -257,6 +259,7 @@ void Engine::Frame(double dt, double realDt) {
     if (accumulator < 0.0) {
         accumulator = 0.0;
     }
+    fixedStepVersions.second = Transform::LatestVersion();
 
     s.RunPendingStarts();
     s.CallUpdates();

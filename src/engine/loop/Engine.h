@@ -4,9 +4,11 @@
 #include "engine/loop/RoutineScheduler.h"
 #include "engine/loop/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,10 @@ public:
     bool HasScene() const { return activeScene != nullptr; }
     // Goes up by one with every scene load, a reload of the same scene included.
     long long SceneLoadCount() const { return sceneLoads; }
+    // Transform versions (Transform::version) handed out during the last frame's physics steps:
+    // a transform whose version lies in (first, second] was last moved on the fixed step, so the
+    // window draws it between its steps rather than its frames. Equal when no step ran.
+    std::pair<std::uint64_t, std::uint64_t> FixedStepVersions() const { return fixedStepVersions; }
 
     // One frame of `dt` game seconds and `realDt` real seconds (clamped after a stall).
     void Frame(double dt, double realDt);
@@ -115,6 +121,7 @@ private:
     std::unique_ptr<RoutineScheduler> scheduler;
     double accumulator = 0.0;
     long long sceneLoads = 0;
+    std::pair<std::uint64_t, std::uint64_t> fixedStepVersions{0, 0};
     bool pausedNow = false;
     std::vector<int> holds;
     int nextHoldId = 1;

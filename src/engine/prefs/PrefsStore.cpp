@@ -17,6 +17,10 @@
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/UniqueFd.h"
 
+
+#ifdef __EMSCRIPTEN__
+extern "C" void homestead_store_written();  // src/render/web/Page.js
+#endif
 namespace {
 // Generous for a file of a few dozen numbers; keeps a stray huge file from eating memory.
 constexpr off_t MaxReadBytes = 16 * 1024 * 1024;
@@ -355,6 +359,9 @@ void PrefsStore::Save() {
     if (error.empty()) {
         unsaved = false;
         failureReported = false;
+#ifdef __EMSCRIPTEN__
+        homestead_store_written();  // the page's copy of the folder goes back to IndexedDB
+#endif
         return;
     }
     unsaved = true;

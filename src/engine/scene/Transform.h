@@ -65,6 +65,8 @@ public:
     // The same for everything below: changes whenever any transform under this one changes, or a
     // child joins or leaves. A body's parts have not moved in it while this stays.
     std::uint64_t versionBelow() const { return belowVersion; }
+    // The newest version handed out to any transform so far.
+    static std::uint64_t LatestVersion() { return lastVersion; }
 
 private:
     void Touch() {

@@ -158,7 +158,9 @@ void ParticleSystem::Emit(int count) {
         }
         Particle p;
         p.position = origin;
-        p.velocity = dir * startSpeed;
+        // A spread of speeds scatters a burst over an area instead of one ring of dots.
+        const float spread = Mathf::Clamp(speedSpread, 0.0f, 1.0f);
+        p.velocity = dir * (spread > 0.0f ? startSpeed * (1.0f - spread * NextUnit()) : startSpeed);
         p.color = palette.empty() ? startColor : palette[static_cast<size_t>(NextUnit() * static_cast<float>(palette.size())) % palette.size()];
         p.startAlpha = p.color.a;
         p.size = startSize;

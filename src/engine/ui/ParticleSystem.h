@@ -38,6 +38,7 @@ public:
     std::vector<Color> palette;
     float startSize = 0.1f;
     float startSpeed = 5.0f;
+    float speedSpread = 0.0f;   // each particle's speed is startSpeed times 1 - spread * [0, 1)
     float startLifetime = 1.0f;
     float duration = 1.0f;
     bool loop = false;

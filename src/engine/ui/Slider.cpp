@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/loop/Time.h"
+
 #include <cmath>
 
 float Slider::Constrain(float v) const {
@@ -19,7 +21,10 @@ float Slider::Constrain(float v) const {
     return v;
 }
 
-void Slider::SetValue(float v) { current = Constrain(v); }
+void Slider::SetValue(float v) {
+    current = Constrain(v);
+    fixedStepDriven = Time::inFixedStep();
+}
 
 void Slider::SetMinValue(float v) {
     lowest = v;

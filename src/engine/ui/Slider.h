@@ -25,6 +25,9 @@ public:
 
     // Where the value sits between the bounds, 0..1; 0 when both bounds are equal.
     float normalizedValue() const;
+    // True when the value was last set inside a physics step: the window then draws it blended
+    // between its steps (a bar rolled on the fixed step), not between frames.
+    bool setOnFixedStep() const { return fixedStepDriven; }
 
     SliderDirection direction = SliderDirection::LeftToRight;
     Color backgroundColor{0.2f, 0.2f, 0.2f, 1.0f};
@@ -37,4 +40,5 @@ private:
     float highest = 1.0f;
     float current = 0.0f;
     bool whole = false;
+    bool fixedStepDriven = false;
 };

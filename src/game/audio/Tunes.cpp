@@ -6,6 +6,8 @@ constexpr int Marimba = 12, Xylophone = 13, AcousticBass = 32, Pizzicato = 45, F
               Banjo = 105, Kalimba = 108, NylonGuitar = 24, Accordion = 21;
 constexpr int Kick = 36, Snare = 38, HiHat = 42, Shaker = 70, Woodblock = 76;
 constexpr int Drums = 9;
+constexpr float MenuLevel = 0.95f;
+constexpr float GameLevel = 0.48f;
 
 // A melody from a string of (key, beats) pairs, one after the other; key 0 is a rest.
 std::vector<TuneNote> Line(std::initializer_list<std::pair<int, float>> notes, int velocity = 80) {
@@ -91,6 +93,16 @@ std::vector<Tune> MakeTunes() {
                              {67, 1}, {0, 1}},
                             60)},
                       {Drums, 0, 30, Beat(4, {Kick, 0, Shaker, 0, 0, 0, Shaker, 0})}}});
+    // The keys the stings are played in, and where each tune sits: the menu has the stage to
+    // itself, a game's tune is a step under its effects (the wood cut's a little less: its player
+    // waits on the bar between strikes, the tune alone; the fruit throw's too, under its dense
+    // patter of throws and catches).
+    const std::vector<std::pair<int, float>> keyAndLevel = {
+        {0, MenuLevel}, {-5, GameLevel + 0.08f}, {5, GameLevel}, {2, GameLevel + 0.06f}, {0, GameLevel}};
+    for (size_t i = 0; i < tunes.size(); ++i) {
+        tunes[i].key = keyAndLevel[i].first;
+        tunes[i].level = keyAndLevel[i].second;
+    }
     return tunes;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/services/ServiceLocator.h"
 #include "game/dropit/FruitController.h"
 #include "game/dropit/FruitScoreManager.h"
+#include "game/audio/ScreenPan.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collision.h"
@@ -39,7 +40,7 @@ void FruitCatcher::OnCollisionEnter(const Collision& collision) {
         }
         objectPool->ReturnObject(other);
         fruitScoreManager->ShowScoreAnimation(transform().position());
-        Audio::Play(CatchSound(static_cast<int>(fruitToCatch)));
+        Audio::Play(CatchSound(static_cast<int>(fruitToCatch)), SoundCue{.pan = ScreenPan(transform().position())});
         EventAggregation::EventAggregator::Publish<OnCatchFruit>();
     }
     // A fruit of another kind goes out of play here too, but stays out of its pool for good.

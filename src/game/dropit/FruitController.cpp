@@ -2,6 +2,7 @@
 
 #include "core/pool/ObjectPool.h"
 #include "core/services/ServiceLocator.h"
+#include "game/audio/ScreenPan.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -45,7 +46,7 @@ void FruitController::OnCollisionEnter(const Collision& collision) {
     if (destroyablePrefab) {
         scene().Instantiate(*destroyablePrefab, transform().position(), transform().rotation());
     }
-    Audio::Play("fruit-break");
+    Audio::Play("fruit-break", SoundCue{.pan = ScreenPan(transform().position())});
     Explode();
     objectPool->ReturnObject(gameObject());
 }

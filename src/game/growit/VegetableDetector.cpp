@@ -3,6 +3,7 @@
 #include "game/growit/AllVegetables.h"
 #include "game/growit/VegetableController.h"
 #include "engine/animation/Tween.h"
+#include "game/audio/ScreenPan.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collision.h"
@@ -19,12 +20,12 @@ void VegetableDetector::OnCollisionEnter(const Collision& collision) {
         return;
     }
     if (vegetable->vegetableType != vegetableToAbsorb) {
-        Audio::Play("basket-wrong");
+        Audio::Play("basket-wrong", SoundCue{.pan = ScreenPan(transform().position())});
         ThrowOut(*other);
         return;
     }
     Debug::Log("<color=red>Absorb!</color>");
-    Audio::Play("basket-right");
+    Audio::Play("basket-right", SoundCue{.pan = ScreenPan(transform().position())});
     other->SetActive(false);
     AllVegetables::IncreaseGrowedVegCount();
     StartRoutine(AnimateIncreaseScale());

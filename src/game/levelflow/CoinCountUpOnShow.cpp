@@ -1,6 +1,7 @@
 #include "game/levelflow/CoinCountUpOnShow.h"
 
 void CoinCountUpOnShow::OnEnable() {
+    // Shown again (a replay in the same scene): settling again.
     counted = false;
     waiting = StartRoutine(CountUpAfterSlide());
 }

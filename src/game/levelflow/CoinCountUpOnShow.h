@@ -12,10 +12,13 @@ public:
     void OnEnable() override;
     // The panel's tap: no more waiting, no more counting.
     void FinishNow();
+    // True once the panel has been up its settling time (or was tapped) and the count began:
+    // from then on a player reads the panel and taps its buttons.
+    bool settled() const { return counted; }
 
     // Set in the scene.
     Ref<PlayerMoney> playerMoney;
-    // The panel's slide-in time.
+    // The panel's settling time before the count (its card pops in sooner).
     float delay = 0.8f;
 
 private:

@@ -91,7 +91,10 @@ void PlayerMoney::AddMoney(float amount) {
     reward = reward > 0.0f ? std::min(reward, MaxMoney) : 0.0f;
     Debug::Log(Format("<color=yellow>AddMoney Call. Amount == {0}</color>", {Str(reward)}));
     // The previous balance is truncated first: its fraction is dropped, the new reward's stays.
-    PlayerPrefs::SetFloat(Keys::PrefsMoney, std::min(reward + static_cast<float>(GetMoney()), MaxMoney));
+    const int before = GetMoney();
+    PlayerPrefs::SetFloat(Keys::PrefsMoney, std::min(reward + static_cast<float>(before), MaxMoney));
+    const long long rise = static_cast<long long>(GetMoney()) - before;  // a hand-edited debt may be near -MaxMoney
+    lastReward = static_cast<int>(std::min<long long>(rise, std::numeric_limits<int>::max()));
 }
 
 int PlayerMoney::GetMoney() const {
@@ -103,6 +106,7 @@ Routine PlayerMoney::MoneyAnimation() {
     // Wide enough that a step or the distance never overflows near the ends of the int range.
     long long shown = ParseWholeNumber(moneyText->text);
     const long long target = GetMoney();
+    const long long from = shown;
     while (shown != target) {
         Color colour = Color::green();
         if (target < shown) {
@@ -116,7 +120,10 @@ Routine PlayerMoney::MoneyAnimation() {
             colour = Color::white();
         }
         co_await WaitForEndOfFrame{};
-        Audio::Play("coin-tick", 1.0f, CoinTickFrames);
+        // The ticks climb through the count, a fifth from its first to its last.
+        const double along = target != from ? static_cast<double>(shown - from) / static_cast<double>(target - from) : 1.0;
+        Audio::Play("coin-tick", SoundCue{.minFramesApart = CoinTickFrames,
+                                          .pitch = 1.0f + 0.5f * static_cast<float>(std::clamp(along, 0.0, 1.0))});
         // The colour goes with the number it belongs to: green or red while counting, white on
         // the balance itself.
         moneyText->text = Str(shown);

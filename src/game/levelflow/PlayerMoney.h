@@ -29,6 +29,10 @@ public:
     // Ends every count-up under way at once: the label shows the stored balance, in white.
     void FinishMoneyAnimation();
 
+    // What the last level's end added to the balance as the label shows it (whole coins): the
+    // panels' "+N". 0 before any.
+    int LastReward() const { return lastReward; }
+
     // Set in the scene.
     Ref<Text> moneyText;
 
@@ -44,4 +48,5 @@ private:
     Routine MoneyAnimation();
 
     std::vector<RoutineId> countUps;
+    int lastReward = 0;
 };

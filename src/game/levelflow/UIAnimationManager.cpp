@@ -11,7 +11,6 @@ namespace {
 // Far above the screen: the main menu leaves for good.
 constexpr float MainMenuGoneY = 4000.0f;
 constexpr float MainMenuSlideSeconds = 2.0f;
-constexpr float PanelSlideSeconds = 0.8f;
 constexpr float ConfettiSeconds = 2.5f;
 constexpr float FireworkDelaySeconds = 0.5f;
 constexpr float FireworkSeconds = 0.8f;
@@ -54,9 +53,11 @@ void UIAnimationManager::CloseMainMenu() {
     }
 }
 
+// The level-end panels come up in place: their shade fades in over the whole screen and their
+// card pops in, as drawn (ShowEase on the panels), so the game's time is never spent on it.
 void UIAnimationManager::ShowWinPanel() {
     if (RectTransform* rect = RectOf(uiManager->winPanel)) {
-        Tweens::AnchorPosY(*rect, 0.0f, PanelSlideSeconds);
+        rect->SetAnchoredPosition({0.0f, 0.0f});
     }
 }
 
@@ -64,7 +65,7 @@ void UIAnimationManager::PlayConfetti() { StartRoutine(PlayUIVFX(confettiVFX, 0.
 
 void UIAnimationManager::SlideLosePanel() {
     if (RectTransform* rect = RectOf(uiManager->losePanel)) {
-        Tweens::AnchorPosX(*rect, 0.0f, PanelSlideSeconds);
+        rect->SetAnchoredPosition({0.0f, 0.0f});
     }
 }
 

@@ -27,12 +27,14 @@ void UIManager::RestartGame() { EventAggregator::Publish<OnRestartGame>(); }
 
 void UIManager::ShowWinPanel() {
     ShowPanel(winPanel);
+    Audio::StopLoops();
     Audio::Play("win");
     ReportLevelEnd(true);
 }
 
 void UIManager::ShowLosePanel() {
     ShowPanel(losePanel);
+    Audio::StopLoops();
     Audio::Play("lose");
     ReportLevelEnd(false);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 class GameObject;
+class Image;
 class Text;
 
 // The settings, reached from the menu and the pause panel: sound and music volume (steps of 10,
@@ -20,6 +21,11 @@ public:
     Ref<Text> soundValue;
     Ref<Text> musicValue;
     Ref<Text> fullscreenValue;
+    // The mute buttons show whether their sound is on: "On" on green, "Off" on grey.
+    Ref<Text> soundMuteLabel;
+    Ref<Image> soundMuteFace;
+    Ref<Text> musicMuteLabel;
+    Ref<Image> musicMuteFace;
     std::string menuScene = "Menu";
 
     void Open();
@@ -36,10 +42,16 @@ public:
 
     void OnDisable() override;
 
+    // True once after a reset: the menu it loads says so (ResetNotice).
+    static bool TakeResetNotice();
+
 private:
     void Refresh();
     int backHandler = 0;
+    int fullscreenListener = 0;
 };
 
 // What a volume row shows: "80", or "muted".
 std::string VolumeText(int volume, bool muted);
+// What a mute button shows: whether its sound is on.
+std::string MuteButtonText(bool muted);

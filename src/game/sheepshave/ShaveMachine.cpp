@@ -1,5 +1,6 @@
 #include "game/sheepshave/ShaveMachine.h"
 
+#include "game/audio/ScreenPan.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/services/ServiceLocator.h"
@@ -15,6 +16,7 @@
 #include "game/sheepshave/Shave.h"
 #include "game/sheepshave/ShaveController.h"
 
+#include <algorithm>
 #include <array>
 
 using EventAggregation::EventAggregator;
@@ -46,6 +48,20 @@ void ShaveMachine::OnEnable() {
 }
 
 void ShaveMachine::OnDisable() { WoolBar::OnProgressFinished.Remove(this, &ShaveMachine::WoolBarFinished); }
+
+namespace {
+// The tufts of a sheep rise in pitch as it empties, up to a fifth for its last: the player hears
+// the sheep coming to its end.
+float TuftPitch(const Collider& tuft) {
+    const Transform* sheep = tuft.transform().parent();
+    const Shave* shave = sheep != nullptr ? sheep->gameObject().GetComponent<Shave>() : nullptr;
+    if (shave == nullptr || shave->startWoolCount <= 0) {
+        return 1.0f;
+    }
+    const float emptied = 1.0f - static_cast<float>(sheep->childCount()) / static_cast<float>(shave->startWoolCount);
+    return 1.0f + 0.5f * std::clamp(emptied, 0.0f, 1.0f);
+}
+}  // namespace
 
 void ShaveMachine::Start() {
     if (shaveController) {
@@ -116,7 +132,8 @@ void ShaveMachine::Deactivate() {
             continue;
         }
         framesSinceCut = 0;
-        Audio::Play("tuft-pop", 1.0f, TuftPopFrames);
+        Audio::Play("tuft-pop", SoundCue{.minFramesApart = TuftPopFrames, .pitch = TuftPitch(*piece),
+                                         .pan = ScreenPan(piece->transform().position())});
         GameObject& object = piece->gameObject();
         object.transform().SetParent(nullptr, true);
         Rigidbody& body = object.AddComponent<Rigidbody>();

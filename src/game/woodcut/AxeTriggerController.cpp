@@ -1,5 +1,6 @@
 #include "game/woodcut/AxeTriggerController.h"
 
+#include "game/audio/ScreenPan.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "engine/audio/Audio.h"
@@ -32,6 +33,11 @@ void AxeTriggerController::OnTriggerEnter(Collider& other) {
         if (missMark) {
             missMark->Show();
         }
+    }
+    // The blade meeting the log is heard on every swing, cut or not; once a swing, however many
+    // pieces it brushes.
+    if (touched.CompareTag(Keys::TagTreePart) && axe->CurrentState() == Hashes::AxeAttack && axe->FirstWoodOfSwing()) {
+        Audio::Play("strike", SoundCue{.pan = ScreenPan(touched.transform().position())});
     }
     if (touched.CompareTag(Keys::TagTreePart)) {
         Rigidbody* body = other.attachedRigidbody();

@@ -1,5 +1,6 @@
 #include "game/woodcut/ChopTrigger.h"
 
+#include "game/audio/ScreenPan.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "engine/audio/Audio.h"
@@ -77,7 +78,7 @@ void ChopTrigger::Cut() {
     Debug::Log("deactivated choptrigger - " + gameObject().name + " in disk -" + (disk != nullptr ? disk->name : ""));
 
     isChopped = true;
-    Audio::Play("chop", 0.8f);
+    Audio::Play("chop", SoundCue{.gain = 0.8f, .pan = ScreenPan(transform().position())});
     gameObject().SetActive(false);
     // A trigger hit in the very step it came up has not had its first frame yet.
     if (!parent) {

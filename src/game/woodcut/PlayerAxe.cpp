@@ -2,7 +2,9 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "game/audio/ScreenPan.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Transform.h"
@@ -76,6 +78,8 @@ void PlayerAxe::Attack() {
     // after a disk (which also skips that disk's drop).
     StopAllRoutines();
     PlayAnimation(Hashes::AxeAttack);
+    Audio::Play("swing", SoundCue{.pan = ScreenPan(transform().position())});
+    struckWood = false;
     attackBar->SetToRoll(false);
     StartRoutine(StartDelayerAttack(StrikeSeconds));
 }
@@ -96,6 +100,12 @@ Routine PlayerAxe::WoodsAway() {
     co_await WaitForSeconds{RestAfterDiskSeconds};
     StartRoutine(StartDelayerAttack(StrikeSeconds));
     position = position - Vector3::up() / DropDivisor;
+}
+
+bool PlayerAxe::FirstWoodOfSwing() {
+    const bool first = !struckWood;
+    struckWood = true;
+    return first;
 }
 
 void PlayerAxe::PlayAnimation(int hash) { axeAnimator->CrossFadeInFixedTime(hash, 0.0f, 0); }

@@ -31,6 +31,8 @@ public:
     int CurrentState() const;
 
     bool TreeIsChopped() const { return treeIsChopped; }
+    // True for the first touch of the wood since the last swing began, false after it.
+    bool FirstWoodOfSwing();
     // Where the axe is heading; its x follows the bar.
     Vector3 TargetPosition() const { return position; }
 
@@ -50,6 +52,7 @@ private:
     Routine WoodsAway();
 
     bool treeIsChopped = false;
+    bool struckWood = true;  // no swing yet
     Vector3 position;
     Ref<AttackBar> attackBar;
 };

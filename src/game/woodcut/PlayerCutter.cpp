@@ -130,6 +130,7 @@ void PlayerCutter::Attack() {
     // Stops the bar where it is now: that value is the damage once the axe reaches the tree.
     attackBar->GetAttackValue();
     animator->SetTrigger(Keys::AnimatorStateAttack);
+    Audio::Play("swing");
     canAttack = false;
 }
 

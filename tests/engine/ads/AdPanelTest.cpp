@@ -23,9 +23,10 @@ namespace {
 // Writes down what reaches the sound, in order.
 class RecordingSink : public AudioSink {
 public:
-    void Play(std::string_view sound, float, int) override { calls.push_back("play " + std::string(sound)); }
+    void Play(std::string_view sound, const SoundCue&) override { calls.push_back("play " + std::string(sound)); }
     void Loop(std::string_view, bool) override {}
     void Music(std::string_view) override {}
+    void StopLoops() override {}
     void Pause() override { calls.push_back("pause"); }
     void Resume() override { calls.push_back("resume"); }
     std::vector<std::string> calls;

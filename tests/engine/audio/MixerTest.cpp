@@ -107,6 +107,43 @@ TEST_F(MixerTest, ALoopRunsUntilStoppedThenFadesOut) {
     EXPECT_EQ(Peak(Render(0.05)), 0);
 }
 
+// A loop of noise starts wherever its samples happen to be: it comes in over a few
+// milliseconds instead of jumping there in one sample, and a voice that gives way fades too.
+TEST(MixerEdgesTest, LoopsAndVoicesThatGiveWayFadeInsteadOfClicking) {
+    const SoundBank bank({{"hiss", {Tone{.wave = Wave::Noise, .seconds = 0.2f, .attack = 0.0f, .release = 0.0f}}, 1.0f, 1, true},
+                          {"tone", {Tone{.wave = Wave::Sine, .startHz = 100, .endHz = 100, .seconds = 0.5f, .attack = 0.0f,
+                                         .release = 0.0f}},
+                           1.0f, 1, false}});
+    Mixer mixer(bank);
+    mixer.StartLoop(0);
+    std::vector<std::int16_t> out(480 * 2);
+    mixer.Render(out.data(), 480);  // 10 ms
+    int firstMs = 0;
+    int later = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        (i < 96 ? firstMs : later) = std::max(i < 96 ? firstMs : later, std::abs(static_cast<int>(out[i])));
+    }
+    EXPECT_LT(firstMs, later / 3) << "the first millisecond is still coming in";
+    mixer.StopLoop(0);
+    std::vector<std::int16_t> rest(1440 * 2);
+    mixer.Render(rest.data(), 1440);
+    // The tone, cut short at its crest by a second play of itself: the old play fades out under
+    // the new one instead of dropping from full to nothing.
+    mixer.Play(1);
+    std::vector<std::int16_t> a(4920 * 2);
+    mixer.Render(a.data(), 4920);
+    mixer.Play(1);
+    std::vector<std::int16_t> b(480 * 2);
+    mixer.Render(b.data(), 480);
+    int largestStep = 0;
+    for (size_t i = 2; i < b.size(); i += 2) {
+        largestStep = std::max(largestStep, std::abs(b[i] - b[i - 2]));
+    }
+    EXPECT_GT(std::abs(a[a.size() - 2]), 20000) << "cut at its crest";
+    EXPECT_LT(std::abs(b[0] - a[a.size() - 2]), 1000) << "no jump where the new play begins";
+    EXPECT_LT(largestStep, 1000);
+}
+
 TEST_F(MixerTest, PausedIsSilentAndPicksUpWhereItWas) {
     mixer.Play(0);
     const std::vector<std::int16_t> before = Render(0.1);
@@ -123,15 +160,50 @@ TEST_F(MixerTest, PausedIsSilentAndPicksUpWhereItWas) {
 
 TEST_F(MixerTest, MusicLoopsRoundAndSitsUnderItsOwnVolume) {
     const std::vector<float> music = {0.5f, -0.5f, 0.25f, -0.25f};  // two frames
-    mixer.SetMusic(music.data(), 2);
+    mixer.SetMusic(music.data(), 2, 0.8f);
     mixer.SetVolumes(1.0f, 0.5f, false);
+    EXPECT_LT(std::abs(Render(0.001)[0]), 100) << "fades in, no click";
+    Render(Mixer::CrossfadeSeconds);
     const std::vector<std::int16_t> out = Render(0.001);
-    const auto level = [](float x) { return static_cast<std::int16_t>(std::lrint(x * 0.5f * Mixer::Master * 32767.0f)); };
-    EXPECT_EQ(out[0], level(0.5f));
-    EXPECT_EQ(out[1], level(-0.5f));
-    EXPECT_EQ(out[2], level(0.25f));
-    EXPECT_EQ(out[4], level(0.5f)) << "round again";
+    const auto level = [](float x) { return static_cast<std::int16_t>(std::lrint(x * 0.8f * 0.5f * Mixer::Master * 32767.0f)); };
+    EXPECT_EQ(std::abs(out[0]), std::abs(level(0.5f)));
+    EXPECT_EQ(out[0] + out[2], level(0.5f) + level(0.25f)) << "its two frames, round and round";
+    EXPECT_EQ(out[1], -out[0]);
     mixer.SetMusic(nullptr, 0);
+    EXPECT_GT(Peak(Render(0.01)), 0) << "fades out";
+    Render(Mixer::CrossfadeSeconds);
     EXPECT_EQ(Peak(Render(0.01)), 0);
+}
+
+// A new tune comes in as the old one goes: halfway, both sound at about half.
+TEST_F(MixerTest, ANewTuneCrossfadesFromTheOld) {
+    const std::vector<float> first(2 * 100, 0.5f);
+    const std::vector<float> second(2 * 100, -0.5f);
+    mixer.SetMusic(first.data(), 100);
+    Render(Mixer::CrossfadeSeconds + 0.01);
+    mixer.SetMusic(second.data(), 100);
+    Render(Mixer::CrossfadeSeconds / 2);
+    EXPECT_LT(std::abs(Render(0.001)[0]), 200) << "the two cancel halfway";
+    Render(Mixer::CrossfadeSeconds);
+    EXPECT_NEAR(Render(0.001)[0], -0.5 * Mixer::Master * 32767.0, 2.0) << "the new one alone";
+}
+
+// Under a sting the music steps back, and comes back after it.
+TEST(MixerDuckTest, MusicStepsBackUnderASting) {
+    const std::vector<SoundDef> table = {
+        {"sting", {Tone{.wave = Wave::Sine, .startHz = 500, .endHz = 500, .seconds = 0.3f, .release = 0.0f}}, 0.001f, 1,
+         false, 1, true}};
+    const SoundBank bank(table);
+    Mixer mixer(bank);
+    const std::vector<float> music(2 * 100, 0.5f);
+    mixer.SetMusic(music.data(), 100);
+    std::vector<std::int16_t> out(48000 * 2);
+    mixer.Render(out.data(), 24000);
+    const int before = out[2 * 23999];
+    mixer.Play(0);
+    mixer.Render(out.data(), 9600);  // 0.2 s into the sting
+    EXPECT_NEAR(out[2 * 9000], before * Mixer::DuckedMusic, 40);
+    mixer.Render(out.data(), 48000);  // a second after it
+    EXPECT_EQ(out[2 * 47000], before);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Tunes through FluidSynth: a loop exactly as long as its beats, heard, the same every time.
 
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/MusicRenderer.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,13 @@ TEST(MusicRendererTest, ATuneBecomesALoopOfItsBeats) {
     const Tune tune{"test", 120.0f, 8, {{0, 0, 100, {{0.0f, 1.0f, 60, 100}, {7.0f, 2.0f, 67, 100}}}}};
     const std::vector<float> loop = renderer->Render(tune);
     ASSERT_EQ(loop.size(), static_cast<size_t>(4 * AudioFormat::SampleRate * 2));
-    float peak = 0.0f;
-    for (const float x : loop) {
-        peak = std::max(peak, std::abs(x));
-    }
-    EXPECT_NEAR(peak, 0.25f, 1e-4) << "every tune at one level";
+    EXPECT_NEAR(Loudness::Integrated(loop.data(), loop.size() / 2, AudioFormat::SampleRate), MusicRenderer::TuneLoudness, 0.1)
+        << "every tune as loud as the next";
+    // A quiet tune and a loud one of the same notes come out alike.
+    Tune soft = tune;
+    soft.parts[0].volume = 40;
+    const std::vector<float> quiet = renderer->Render(soft);
+    EXPECT_NEAR(Loudness::Integrated(quiet.data(), quiet.size() / 2, AudioFormat::SampleRate), MusicRenderer::TuneLoudness, 0.1);
     EXPECT_GT(std::abs(loop[200]), 0.0f) << "the last note still rings at the top of the loop";
     auto again = MusicRenderer::Open(FindSoundfont(), error);
     ASSERT_TRUE(again);

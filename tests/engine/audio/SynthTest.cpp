@@ -38,4 +38,34 @@ TEST(SynthTest, TheSameTonesGiveTheSameSamplesAndStayInRange) {
     EXPECT_TRUE(std::all_of(a.begin(), a.end(), [](float x) { return std::abs(x) <= 2.0f; }));
     EXPECT_GT(*std::max_element(a.begin(), a.end()), 0.1f);
 }
+// The strength of `hz` in `s`, against a full-scale sine (Goertzel).
+double LevelDb(const std::vector<float>& s, double hz) {
+    const double w = 2.0 * 3.14159265358979323846 * hz / Rate;
+    double re = 0.0, im = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        // A Hann window keeps the neighbours of a strong harmonic out of a quiet bin.
+        const double hann = 0.5 - 0.5 * std::cos(2.0 * 3.14159265358979323846 * static_cast<double>(i) / static_cast<double>(s.size()));
+        re += s[i] * hann * std::cos(w * static_cast<double>(i));
+        im += s[i] * hann * std::sin(w * static_cast<double>(i));
+    }
+    return 20.0 * std::log10(std::sqrt(re * re + im * im) / (0.25 * static_cast<double>(s.size())) + 1e-12);
+}
+
+// A square of 1900 Hz drawn with sharp edges folds its harmonics above 24 kHz back down (to
+// 23.3, 19.5, 15.7, 11.9 kHz, ...): none of those is to be heard, each under -60 dB.
+TEST(SynthTest, SquaresAndSawsFoldNothingBack) {
+    for (const Wave wave : {Wave::Square, Wave::Saw}) {
+        const Tone tone{.wave = wave, .startHz = 1900, .endHz = 1900, .seconds = 0.2f, .attack = 0.0f, .release = 0.0f};
+        const std::vector<float> s = Synthesise({tone}, Rate);
+        const double fundamental = LevelDb(s, 1900);
+        EXPECT_GT(fundamental, -6.0);
+        for (int k = 13; k <= 25; ++k) {
+            const double image = std::abs(48000.0 - 1900.0 * k);
+            if (std::fmod(image, 1900.0) < 50.0 || std::fmod(image, 1900.0) > 1850.0) {
+                continue;  // falls on a true harmonic
+            }
+            EXPECT_LT(LevelDb(s, image) - fundamental, -60.0) << "image of harmonic " << k << " at " << image << " Hz";
+        }
+    }
+}
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/audio/SoundTable.h"
 #include "game/audio/Tunes.h"
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/Loudness.h"
 #include "engine/loop/Engine.h"
 #include "scenes/BuildOrder.h"
 
@@ -36,10 +37,11 @@ TEST(SoundTableTest, EveryRowMakesASoundThatFitsTheMix) {
         for (const float s : clip.samples) {
             peak = std::max(peak, std::abs(s * clip.gain));
         }
-        EXPECT_GE(peak, 0.2f) << clip.name << " is heard";
+        // A steady loop sits under the music; a one-shot stands out of it.
+        EXPECT_GE(peak, clip.loop ? 0.1f : 0.2f) << clip.name << " is heard";
         EXPECT_NEAR(peak, clip.gain, 1e-4) << clip.name << " peaks at its gain, under full scale";
         const double seconds = static_cast<double>(clip.samples.size()) / AudioFormat::SampleRate;
-        EXPECT_LE(seconds, 2.0) << clip.name << ": effects are short";
+        EXPECT_LE(seconds, clip.loop ? 6.0 : 2.0) << clip.name << ": effects are short";
         EXPECT_GE(clip.voiceLimit, 1) << clip.name;
     }
 }
@@ -84,5 +86,34 @@ TEST(SoundTableTest, EveryScenePlaysATuneOfItsOwn) {
         tunes.insert(tune);
     }
     EXPECT_EQ(tunes.size(), static_cast<size_t>(engine.SceneCount()));
+}
+// Through a phone's speaker (nothing under about 300 Hz) an impact keeps its knock: it loses at
+// most 10 dB, where a thump alone would all but vanish.
+TEST(SoundTableTest, ImpactsSurviveASmallSpeaker) {
+    const SoundBank bank(GameSounds());
+    for (const char* impact : {"chop", "tree-fall", "strike", "fruit-break", "catch-watermelon"}) {
+        const int index = bank.Find(impact);
+        ASSERT_GE(index, 0) << impact;
+        for (int take = 0; take < bank.Clip(index).Takes(); ++take) {
+            EXPECT_LE(Loudness::HighPassLoss(bank.Clip(index).Take(take), AudioFormat::SampleRate, 300.0), 10.0)
+                << impact << " take " << take;
+        }
+    }
+}
+
+// No sound starts or ends on a sample away from zero: that is a click.
+TEST(SoundTableTest, EverySoundOpensAndClosesOnSilence) {
+    const SoundBank bank(GameSounds());
+    for (int i = 0; i < bank.Count(); ++i) {
+        const SoundClip& clip = bank.Clip(i);
+        if (clip.loop) {
+            continue;  // a loop's seam is joined and its ends faded by the mixer
+        }
+        for (int take = 0; take < clip.Takes(); ++take) {
+            const std::vector<float>& s = clip.Take(take);
+            EXPECT_LT(std::abs(s.front()), 0.01f) << clip.name;
+            EXPECT_LT(std::abs(s.back()), 0.01f) << clip.name;
+        }
+    }
 }
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(LevelFlowTest, RestartReloadsTheSameSceneAndKeepsTheLevel) {
     EventAggregator::Publish<OnPlayerDie>();
     engine.Step();
     const Ref<GameObject> oldPanel = Find("LosePanel");
-    oldPanel->transform().Find("RestartButton")->GetComponent<Button>()->Invoke();
+    oldPanel->transform().Find("Content")->Find("RestartButton")->GetComponent<Button>()->Invoke();
     engine.Step();
     EXPECT_FALSE(oldPanel) << "a new copy of the scene was loaded";
     EXPECT_EQ(scene().name(), "Second");

@@ -16,8 +16,12 @@ protected:
         engine.LoadSceneNow("Level");
         engine.Step();
     }
-    // The effects start inactive, so they are looked up under the canvas rather than by Find.
-    GameObject& Effect(const std::string& name) { return Find("Canvas")->transform().Find(name)->gameObject(); }
+    // The effects start inactive, so they are looked up under their canvas rather than by Find:
+    // the confetti over the level-end panels, the rest on the level flow's canvas.
+    GameObject& Effect(const std::string& name) {
+        Transform* found = Find("Canvas")->transform().Find(name);
+        return (found != nullptr ? found : Find("LevelEndCanvas")->transform().Find(name))->gameObject();
+    }
     // Runs until `seconds` after `since`.
     void RunTo(double since, double seconds) { Run(since + seconds - Now()); }
     void Praise(StimulType type) {

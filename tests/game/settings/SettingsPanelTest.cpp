@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
+#include "engine/ui/Image.h"
 #include "scenes/AdsScene.h"
 #include "scenes/PausePanel.h"
 #include "scenes/SettingsPanelScene.h"
@@ -134,6 +135,73 @@ TEST_F(SettingsPanelTest, AdChoicesClosesTheSettingsAndAsksTheConsentQuestionAga
     Tap("PersonalizedAdsButton");
     EXPECT_EQ(PlayerPrefs::GetInt("AdConsent"), 1) << "the new answer is stored";
     EXPECT_EQ(engine.scene().Find("PersonalizedAdsButton"), nullptr) << "and the question goes away";
+}
+
+TEST_F(SettingsPanelTest, EachMuteButtonShowsWhetherItsSoundIsOn) {
+    Panel().Open();
+    engine.Step();
+    const auto label = [this](const std::string& button) {
+        return engine.scene().Find(button)->transform().Find("Label")->gameObject().GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(label("SoundMuteButton"), "On");
+    EXPECT_EQ(label("MusicMuteButton"), "On");
+    const Color on = engine.scene().Find("SoundMuteButton")->GetComponent<Image>()->color;
+    Tap("SoundMuteButton");
+    EXPECT_EQ(label("SoundMuteButton"), "Off");
+    EXPECT_EQ(label("MusicMuteButton"), "On") << "each button its own sound";
+    EXPECT_FALSE(engine.scene().Find("SoundMuteButton")->GetComponent<Image>()->color == on) << "and its own colour";
+    Tap("SoundUpButton");
+    EXPECT_EQ(label("SoundMuteButton"), "On") << "turning the volume unmutes, and the button says so";
+}
+
+TEST_F(SettingsPanelTest, TheFullscreenButtonFollowsTheWindowWhileOpen) {
+    Panel().Open();
+    engine.Step();
+    const auto shown = [this] {
+        return engine.scene().Find("FullscreenButton")->transform().Find("Label")->gameObject().GetComponent<Text>()->text;
+    };
+    ASSERT_EQ(shown(), "Off");
+    // F11 in the window: the window changes and says so; the panel never saw the key.
+    PlayerPrefs::SetInt(SettingsKeys::Fullscreen, 1);
+    WindowControl::NotifyFullscreen(true);
+    EXPECT_EQ(shown(), "On");
+    PlayerPrefs::SetInt(SettingsKeys::Fullscreen, 0);
+    WindowControl::NotifyFullscreen(false);
+    EXPECT_EQ(shown(), "Off");
+    Panel().Close();
+    PlayerPrefs::SetInt(SettingsKeys::Fullscreen, 1);
+    WindowControl::NotifyFullscreen(true);  // a closed panel listens no more
+    Panel().Open();
+    EXPECT_EQ(shown(), "On") << "and shows the state when it opens";
+}
+
+TEST_F(SettingsPanelTest, AdChoicesShowsTheStandingAnswerAndComesBackToTheSettings) {
+    Panel().Open();
+    engine.Step();
+    Tap("AdChoicesButton");
+    EXPECT_EQ(Shown("ConsentCurrent"), "Your answer now: non-personalised ads");
+    Tap("PersonalizedAdsButton");
+    EXPECT_TRUE(Panel().isOpen()) << "back where the player asked from";
+    Tap("AdChoicesButton");
+    EXPECT_EQ(Shown("ConsentCurrent"), "Your answer now: personalised ads");
+}
+
+TEST_F(SettingsPanelTest, AResetIsConfirmedOnTheMenuItLoadsOnce) {
+    Panel().Open();
+    engine.Step();
+    Tap("ResetProgressButton");
+    EXPECT_FALSE(engine.scene().Find("ResetYesButton")->GetComponent<Image>()->color ==
+                 engine.scene().Find("ResetNoButton")->GetComponent<Image>()->color)
+        << "the destructive answer does not look like the safe one";
+    Tap("ResetYesButton");
+    engine.Step();
+    ASSERT_NE(engine.scene().Find("ResetNotice"), nullptr) << "the menu says the reset was done";
+    EXPECT_EQ(Shown("ResetNoticeText"), "Progress reset");
+    engine.StepFrames(60 * 3);
+    EXPECT_EQ(engine.scene().Find("ResetNotice"), nullptr) << "for a short while";
+    engine.LoadSceneNow("Menu");
+    engine.Step();
+    EXPECT_EQ(engine.scene().Find("ResetNotice"), nullptr) << "and only once";
 }
 
 TEST_F(SettingsPanelTest, FromThePausePanelEscapeClosesTheSettingsFirstThenResumes) {

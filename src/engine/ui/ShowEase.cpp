@@ -1,0 +1,5 @@
+#include "engine/ui/ShowEase.h"
+
+#include "engine/loop/Time.h"
+
+void ShowEase::OnEnable() { shownAtRealTime = Time::realtimeAsDouble(); }
