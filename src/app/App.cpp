@@ -18,6 +18,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/random/Random.h"
 #include "scenes/BuildOrder.h"
+#include "scenes/GameContent.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -384,6 +385,7 @@ extern "C" void HangUpAsTerminate(int) { ::raise(SIGTERM); }
 }  // namespace
 
 int RunHomestead(int argc, char** argv) {
+    RegisterGameContent();
     // Unless whoever started us asked for hang-ups to be ignored (nohup).
     struct sigaction before {};
     if (::sigaction(SIGHUP, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) {

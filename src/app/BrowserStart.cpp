@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsPath.h"
 #include "backend/window/DeviceEvents.h"
 #include "scenes/BuildOrder.h"
+#include "scenes/GameContent.h"
 
 #include <emscripten.h>
 
@@ -73,6 +74,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void homestead_start() {
     }
     CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
     line.run.frameStats = query.frameStats;
+    RegisterGameContent();
     const int status = RunGame(line);
     if (status != StillRunning) {
         EM_ASM({ if (typeof Module.onGameEnd === "function") { Module.onGameEnd($0); } }, status);

@@ -2,7 +2,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "backend/draw/Matrix4.h"
+#include "engine/math/Matrix4.h"
 
 class Camera;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/draw/Matrix4.h"
+#include "engine/math/Matrix4.h"
 #include "backend/draw/WorldDrawList.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/draw/GlObjects.h"
-#include "backend/draw/Matrix4.h"
+#include "engine/math/Matrix4.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "backend/draw/CameraView.h"
-#include "backend/draw/Matrix4.h"
+#include "engine/math/Matrix4.h"
 
 // The one light of the world: a sun high behind the camera's left shoulder, the same in every
 // scene, and the box its shadow map covers.

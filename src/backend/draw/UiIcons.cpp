@@ -1,18 +1,10 @@
 #include "backend/draw/UiIcons.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string>
+#include <vector>
 
 namespace {
-bool Has(std::string_view sprite, std::string_view word) {
-    std::string lower(sprite);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find(word) != std::string::npos;
-}
-
 Color Scaled(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color Lighter(const Color& c, float t) {
     return {c.r + (1.0f - c.r) * t, c.g + (1.0f - c.g) * t, c.b + (1.0f - c.b) * t, c.a};
@@ -93,61 +85,16 @@ void PaintSound(const UiQuad& q, const Color& color, UiGeometry& out) {
 
 Color Faded(const Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-// The menu's pictures of the games: a few parts each, in their own colours, faded with the image.
-void PaintAxe(const UiQuad& q, const Color& color, UiGeometry& out) {
+// A picture the game drew as parts (IconTable.h), each a shape placed in shares of r.
+void PaintParts(const std::vector<IconPart>& parts, const UiQuad& q, const Color& color, UiGeometry& out) {
     const float r = std::min(q.halfWidth, q.halfHeight);
-    const float a = color.a;
-    const float cx = q.halfWidth;
-    const float cy = q.halfHeight;
-    out.AddShape(Square(q, cx + r * 0.05f, cy - r * 0.05f, r * 0.11f, r * 0.86f, -35.0f), UiShape::RoundedRect,
-                 Faded(Color{0.55f, 0.34f, 0.16f, 1.0f}, a), r * 0.08f);
-    // The head at the handle's upper end, its edge to the left.
-    const float hx = cx - r * 0.36f;
-    const float hy = cy + r * 0.5f;
-    out.AddShape(Square(q, hx, hy, r * 0.4f, r * 0.24f, -35.0f), UiShape::RoundedRect,
-                 Faded(Color{0.5f, 0.53f, 0.58f, 1.0f}, a), r * 0.08f);
-    out.AddShape(Square(q, hx - r * 0.27f, hy - r * 0.19f, r * 0.07f, r * 0.26f, -35.0f), UiShape::RoundedRect,
-                 Faded(Color{0.9f, 0.92f, 0.95f, 1.0f}, a), r * 0.05f);
-}
-
-void PaintSheep(const UiQuad& q, const Color& color, UiGeometry& out) {
-    const float r = std::min(q.halfWidth, q.halfHeight);
-    const float a = color.a;
-    const float cx = q.halfWidth - r * 0.1f;
-    const float cy = q.halfHeight + r * 0.05f;
-    const Color dark = Faded(Color{0.15f, 0.13f, 0.14f, 1.0f}, a);
-    for (const float side : {-0.4f, 0.3f}) {
-        out.AddShape(Square(q, cx + side * r, cy - r * 0.55f, r * 0.09f, r * 0.25f, 0.0f), UiShape::RoundedRect, dark,
-                     r * 0.06f);
+    for (const IconPart& p : parts) {
+        const float ox = q.halfWidth + p.origin.x * r;
+        const float oy = q.halfHeight + p.origin.y * r;
+        const Color c = p.imageColour ? Scaled(color, p.shade) : Faded(p.color, color.a);
+        out.AddShape(Square(q, ox + p.at.x * r, oy + p.at.y * r, p.halfSize.x * r, p.halfSize.y * r, p.degrees),
+                     p.shape == IconShape::RoundedRect ? UiShape::RoundedRect : UiShape::Ellipse, c, p.corner * r);
     }
-    // The fleece: puffs round a middle.
-    const float puffs[][3] = {{-0.45f, 0.05f, 0.3f}, {-0.2f, 0.28f, 0.32f}, {0.15f, 0.3f, 0.3f},
-                              {0.4f, 0.08f, 0.28f},  {0.2f, -0.2f, 0.3f},  {-0.2f, -0.22f, 0.3f}};
-    for (const auto& p : puffs) {
-        out.AddShape(Square(q, cx + p[0] * r, cy + p[1] * r, p[2] * r, p[2] * r, 0.0f), UiShape::Ellipse,
-                     Scaled(color, 0.86f));
-    }
-    out.AddShape(Square(q, cx, cy + r * 0.04f, r * 0.5f, r * 0.36f, 0.0f), UiShape::Ellipse, color);
-    out.AddShape(Square(q, cx + r * 0.64f, cy + r * 0.12f, r * 0.2f, r * 0.26f, 20.0f), UiShape::Ellipse, dark);
-    out.AddShape(Square(q, cx + r * 0.58f, cy + r * 0.36f, r * 0.14f, r * 0.06f, 30.0f), UiShape::Ellipse, dark);
-    out.AddShape(Square(q, cx + r * 0.7f, cy + r * 0.18f, r * 0.04f, r * 0.04f, 0.0f), UiShape::Ellipse,
-                 Faded(Color::white(), a));
-}
-
-void PaintFruit(const UiQuad& q, const Color& color, UiGeometry& out) {
-    const float r = std::min(q.halfWidth, q.halfHeight);
-    const float a = color.a;
-    const float cx = q.halfWidth;
-    const float cy = q.halfHeight - r * 0.08f;
-    out.AddShape(Square(q, cx + r * 0.04f, cy + r * 0.66f, r * 0.06f, r * 0.2f, -12.0f), UiShape::RoundedRect,
-                 Faded(Color{0.45f, 0.28f, 0.12f, 1.0f}, a), r * 0.04f);
-    out.AddShape(Square(q, cx + r * 0.3f, cy + r * 0.7f, r * 0.24f, r * 0.1f, 25.0f), UiShape::Ellipse,
-                 Faded(Color{0.3f, 0.7f, 0.25f, 1.0f}, a));
-    for (const float side : {-1.0f, 1.0f}) {
-        out.AddShape(Square(q, cx + side * r * 0.2f, cy, r * 0.5f, r * 0.58f, side * 8.0f), UiShape::Ellipse, color);
-    }
-    out.AddShape(Square(q, cx - r * 0.32f, cy + r * 0.22f, r * 0.1f, r * 0.17f, 25.0f), UiShape::Ellipse,
-                 Faded(Color::white(), 0.55f * a));
 }
 
 void PaintCard(const UiQuad& q, const Color& color, UiGeometry& out) {
@@ -177,48 +124,14 @@ void PaintCard(const UiQuad& q, const Color& color, UiGeometry& out) {
 }
 }  // namespace
 
-UiIcon IconForSprite(std::string_view sprite) {
-    if (sprite.empty()) {
-        return UiIcon::None;
-    }
-    if (Has(sprite, "coin")) {
-        return UiIcon::Coin;
-    }
-    if (Has(sprite, "pause")) {
-        return UiIcon::Pause;
-    }
-    if (Has(sprite, "settings")) {
-        return UiIcon::Settings;
-    }
-    if (Has(sprite, "sound")) {
-        return UiIcon::Sound;
-    }
-    if (Has(sprite, "card")) {
-        return UiIcon::Card;
-    }
-    if (Has(sprite, "axe")) {
-        return UiIcon::Axe;
-    }
-    if (Has(sprite, "sheep")) {
-        return UiIcon::Sheep;
-    }
-    if (Has(sprite, "fruit")) {
-        return UiIcon::Fruit;
-    }
-    return UiIcon::None;
-}
-
-void PaintIcon(UiIcon icon, const UiQuad& quad, const Color& color, UiGeometry& out) {
-    switch (icon) {
-        case UiIcon::Coin: PaintCoin(quad, color, out); break;
-        case UiIcon::Pause: PaintPause(quad, color, out); break;
-        case UiIcon::Settings: PaintSettings(quad, color, out); break;
-        case UiIcon::Sound: PaintSound(quad, color, out); break;
-        case UiIcon::Card: PaintCard(quad, color, out); break;
-        case UiIcon::Axe: PaintAxe(quad, color, out); break;
-        case UiIcon::Sheep: PaintSheep(quad, color, out); break;
-        case UiIcon::Fruit: PaintFruit(quad, color, out); break;
-        case UiIcon::None: break;
+void PaintIcon(const IconDrawing& icon, const UiQuad& quad, const Color& color, UiGeometry& out) {
+    switch (icon.builtIn) {
+        case BuiltInIcon::Coin: PaintCoin(quad, color, out); break;
+        case BuiltInIcon::Pause: PaintPause(quad, color, out); break;
+        case BuiltInIcon::Settings: PaintSettings(quad, color, out); break;
+        case BuiltInIcon::Sound: PaintSound(quad, color, out); break;
+        case BuiltInIcon::Card: PaintCard(quad, color, out); break;
+        case BuiltInIcon::None: PaintParts(icon.parts, quad, color, out); break;
     }
 }
 

@@ -1,26 +1,19 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/ui/IconTable.h"
 #include "backend/draw/UiGeometry.h"
 
-#include <string_view>
-
-// Pictures the UI draws from shapes, by sprite name, all inside the image's own rectangle (which
-// stays the image's hit area): a sprite name containing
-//   "coin"      a gold coin with a rim and an embossed mark;
-//   "pause"     two upright bars;
-//   "settings"  a cog with eight teeth;
-//   "sound"     a speaker with two sound waves;
-//   "card"      a panel card: a soft shadow, a rounded face and a lighter band along its top;
-//   "axe"       an axe on a slant (the menu's wood cutting), handle and head in their own colours;
-//   "sheep"     a sheep in profile, its fleece in the image's colour;
-//   "fruit"     an apple with its stem and leaf, in the image's colour.
-// The names the game uses are "icon_coin", "icon_pause", "icon_settings", "icon_sound",
-// "panel_card", "icon_axe", "icon_sheep" and "icon_fruit". The image's colour is the picture's main colour.
-enum class UiIcon { None, Coin, Pause, Settings, Sound, Card, Axe, Sheep, Fruit };
-UiIcon IconForSprite(std::string_view sprite);
-
-void PaintIcon(UiIcon icon, const UiQuad& quad, const Color& color, UiGeometry& out);
+// Pictures the UI draws from shapes in place of a sprite (IconTable.h), all inside the image's own
+// rectangle (which stays the image's hit area). The window's own:
+//   Coin      a gold coin with a rim and an embossed mark;
+//   Pause     two upright bars;
+//   Settings  a cog with eight teeth;
+//   Sound     a speaker with two sound waves;
+//   Card      a panel card: a soft shadow, a rounded face and a lighter band along its top;
+// and the game's, drawn part by part as it registered them. The image's colour is the picture's
+// main colour.
+void PaintIcon(const IconDrawing& icon, const UiQuad& quad, const Color& color, UiGeometry& out);
 
 // A plain button image as the game's button: a soft shadow under it, a darker lip below the face,
 // the rounded face and a faint highlight on its upper half. Pressed, the face sits down on its lip

@@ -127,8 +127,8 @@ void UiPainter::PaintImage(const UiDrawItem& item, UiGeometry& out) {
             quad = quad.Scaled(0.95f);  // a pressed button sinks a little under the finger
         }
     }
-    if (const UiIcon icon = IconForSprite(image.sprite); icon != UiIcon::None) {
-        PaintIcon(icon, quad, color, out);
+    if (const IconDrawing* icon = FindIcon(image.sprite); icon != nullptr) {
+        PaintIcon(*icon, quad, color, out);
         return;
     }
     const SpriteLook look = LookForSprite(image.sprite);

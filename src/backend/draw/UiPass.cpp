@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "backend/draw/FontAtlas.h"
-#include "backend/draw/Matrix4.h"
+#include "engine/math/Matrix4.h"
 #include "backend/draw/Shaders.h"
 
 #include <cstddef>

@@ -1,13 +1,13 @@
 #include "backend/draw/WorldDrawList.h"
 
 #include "engine/math/Color.h"
+#include "engine/model/ModelRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/shape/MeshShape.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/ParticleSystem.h"
 #include "backend/draw/PoseInterpolation.h"
-#include "backend/draw/Models.h"
 #include "backend/draw/SunLight.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@ inline constexpr int Plane = 3;
 inline constexpr int CapsuleBase = 4;
 inline constexpr int CapsuleSteps = 8;    // classes per diameter of extra height
 inline constexpr int CapsuleClasses = 81;  // up to 10 diameters taller than wide
-inline constexpr int Cone = CapsuleBase + CapsuleClasses;  // a part of a model (Models.h)
+inline constexpr int Cone = CapsuleBase + CapsuleClasses;  // a part of a model (engine/model/Model.h)
 // Added to a round mesh's key for its coarser version, used for objects small on screen (wool,
 // drops, dots): software OpenGL pays for every vertex of every copy.
 inline constexpr int LowDetail = 1000;

@@ -14,12 +14,6 @@ std::array<std::string, LayerCount>& Names() {
         n[2] = "Ignore Raycast";
         n[4] = "Water";
         n[5] = "UI";
-        n[8] = "Ground";
-        n[9] = "Wool";
-        n[10] = "Sheep";
-        n[11] = "Fruit";
-        n[12] = "Vegetable";
-        n[13] = "Tree";
         return n;
     }();
     return names;

@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-// The 32 object layers and masks of them. Layer names are shared by every scene:
-//   0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI" (built in),
-//   8 "Ground", 9 "Wool", 10 "Sheep", 11 "Fruit", 12 "Vegetable", 13 "Tree" (the games' own);
-// the other indices from 8 up can be named with Register.
+// The 32 object layers and masks of them. Layer names are shared by every scene. Built in:
+//   0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI";
+// the indices from 8 up are the game's, named with Register at start-up.
 struct LayerMask {
     int value = 0;
 

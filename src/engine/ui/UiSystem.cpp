@@ -1,6 +1,5 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiPress.h"
 
 #include <algorithm>
 #include <array>
@@ -270,7 +270,7 @@ void UiSystem::ProcessPointer(InputState& input) {
             // The release must land on the same button, with nothing that has come up since
             // (a panel, an overlay) in the way.
             if (input.pointerUp && b->isActiveAndEnabled() && b->interactable && s.Hit(point, blocker) == b) {
-                Audio::Play("button");
+                UiPress::Emit();
                 b->onClick.Invoke();
             }
         }

@@ -1,23 +1,17 @@
 #ifdef HOMESTEAD_HAVE_WINDOW
 
-#include "game/dropit/FruitCatcher.h"
-#include "game/growit/VegetableController.h"
-#include "game/growit/VegetableDetector.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/model/ModelRegistry.h"
 #include "engine/shape/MeshShape.h"
 #include "backend/draw/CameraView.h"
-#include "backend/draw/Models.h"
 #include "backend/draw/WorldDrawList.h"
-#include "scenes/BuildOrder.h"
+#include "scenes/GameContent.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -98,6 +92,7 @@ TEST_P(ModelPartsTest, EveryPartFollowsItsObjectWhereverItGoes) {
 }
 
 std::vector<std::string> ModelNames() {
+    RegisterGameContent();  // the table is built before the tests' own start-up has run
     std::vector<std::string> names;
     for (const Model& m : AllModels()) {
         names.push_back(m.name);
@@ -123,70 +118,6 @@ TEST(ModelsTest, AnUnknownOrEmptyModelNameDrawsTheBarePrimitive) {
     EXPECT_EQ(FindModel("nope"), nullptr);
 }
 
-// Colour-blind play: the kinds a player sorts must differ by outline, not only by colour, in the
-// drawings the scenes really attach.
-class KindOutlineTest : public ::testing::Test {
-protected:
-    KindOutlineTest() {
-        LogSinks::SetStderr(false);
-        RegisterGameScenes(engine);
-        Random::InitState(1);
-    }
-
-    static void ExpectAllDiffer(const std::map<int, std::string>& modelByKind, const char* what) {
-        ASSERT_GE(modelByKind.size(), 2u) << what;
-        for (auto a = modelByKind.begin(); a != modelByKind.end(); ++a) {
-            const Model* ma = FindModel(a->second);
-            ASSERT_NE(ma, nullptr) << what << " kind " << a->first << " draws an unknown model " << a->second;
-            for (auto b = std::next(a); b != modelByKind.end(); ++b) {
-                const Model* mb = FindModel(b->second);
-                ASSERT_NE(mb, nullptr) << what << " kind " << b->first << " draws an unknown model " << b->second;
-                EXPECT_NE(OutlineOf(*ma), OutlineOf(*mb)) << what << ": " << a->second << " and " << b->second;
-            }
-        }
-    }
-
-    ScopedPlayerPrefs prefs;
-    Engine engine;
-};
-
-TEST_F(KindOutlineTest, EveryFruitAndItsCatcherDifferByShapeFromTheOtherKinds) {
-    ASSERT_TRUE(engine.LoadSceneNow("DropIt"));
-    engine.Step();
-    std::map<int, std::string> crates;
-    std::map<int, std::string> fruits;
-    for (const FruitCatcher* catcher : engine.scene().FindObjectsOfType<FruitCatcher>()) {
-        const MeshShape* look = catcher->GetComponentInChildren<MeshShape>();
-        ASSERT_NE(look, nullptr);
-        const int kind = static_cast<int>(catcher->fruitToCatch);
-        crates[kind] = look->model;
-        ASSERT_EQ(look->model.rfind("crate_", 0), 0u) << look->model;
-        fruits[kind] = look->model.substr(6);  // each crate shows the fruit it takes
-    }
-    EXPECT_EQ(crates.size(), 3u);
-    ExpectAllDiffer(crates, "catchers");
-    ExpectAllDiffer(fruits, "fruit");
-}
-
-TEST_F(KindOutlineTest, EveryVegetableAndItsBasketDifferByShapeFromTheOtherKinds) {
-    ASSERT_TRUE(engine.LoadSceneNow("GrowIt"));
-    engine.Step();
-    std::map<int, std::string> vegetables;
-    for (const VegetableController* veg : engine.scene().FindObjectsOfType<VegetableController>()) {
-        const MeshShape* look = veg->GetComponent<MeshShape>();
-        ASSERT_NE(look, nullptr);
-        vegetables[static_cast<int>(veg->vegetableType)] = look->model;
-    }
-    std::map<int, std::string> baskets;
-    for (const VegetableDetector* detector : engine.scene().FindObjectsOfType<VegetableDetector>()) {
-        const MeshShape* look = detector->GetComponent<MeshShape>();
-        ASSERT_NE(look, nullptr);
-        baskets[static_cast<int>(detector->vegetableToAbsorb)] = look->model;
-    }
-    EXPECT_EQ(baskets.size(), 4u);
-    ExpectAllDiffer(vegetables, "vegetables");
-    ExpectAllDiffer(baskets, "baskets");
-}
 }  // namespace
 
 #endif

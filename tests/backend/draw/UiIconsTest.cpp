@@ -3,6 +3,7 @@
 #include "TableCase.h"
 #include "engine/ui/UiTestScene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/IconTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDrawList.h"
 #include "backend/draw/FontAtlas.h"
@@ -15,25 +16,47 @@
 #include <string>
 
 namespace {
+// The game's table picks a picture by the sprite's exact name; any other sprite is a plain shape.
 TEST(UiIconsTest, SpriteNamesPickTheIcon) {
     const struct {
         const char* sprite;
-        UiIcon icon;
+        bool drawn;
+        BuiltInIcon builtIn;
     } cases[] = {
-        {"", UiIcon::None},          {"button", UiIcon::None},       {"circle_full", UiIcon::None},
-        {"icon_coin", UiIcon::Coin}, {"circle_coin", UiIcon::Coin},  {"icon_pause", UiIcon::Pause},
-        {"icon_settings", UiIcon::Settings}, {"Icon_Sound", UiIcon::Sound}, {"panel_card", UiIcon::Card},
-        {"icon_axe", UiIcon::Axe},   {"icon_sheep", UiIcon::Sheep},  {"icon_fruit", UiIcon::Fruit},
+        {"", false, BuiltInIcon::None},
+        {"button", false, BuiltInIcon::None},
+        {"circle_full", false, BuiltInIcon::None},
+        {"my_icon_coin", false, BuiltInIcon::None},
+        {"icon_coin", true, BuiltInIcon::Coin},
+        {"circle_coin", true, BuiltInIcon::Coin},
+        {"icon_pause", true, BuiltInIcon::Pause},
+        {"icon_settings", true, BuiltInIcon::Settings},
+        {"icon_sound", true, BuiltInIcon::Sound},
+        {"panel_card", true, BuiltInIcon::Card},
+        {"icon_axe", true, BuiltInIcon::None},
+        {"icon_sheep", true, BuiltInIcon::None},
+        {"icon_fruit", true, BuiltInIcon::None},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IconForSprite(c.sprite), c.icon) << c.sprite;
+        const IconDrawing* icon = FindIcon(c.sprite);
+        ASSERT_EQ(icon != nullptr, c.drawn) << c.sprite;
+        if (icon != nullptr) {
+            EXPECT_EQ(icon->builtIn, c.builtIn) << c.sprite;
+            EXPECT_EQ(icon->parts.empty(), c.builtIn != BuiltInIcon::None) << c.sprite;
+        }
     }
+}
+
+TEST(UiIconsTest, ASpriteNameKeepsItsFirstPicture) {
+    EXPECT_FALSE(RegisterIcon("icon_coin", {BuiltInIcon::Pause, {}}));
+    EXPECT_FALSE(RegisterIcon("", {BuiltInIcon::Pause, {}}));
+    EXPECT_EQ(FindIcon("icon_coin")->builtIn, BuiltInIcon::Coin);
 }
 
 // Every icon is drawn inside its image's rectangle (a coin's shadow may spill a little), so what
 // the player sees is where a press lands.
 struct IconCase : TableCase {
-    UiIcon icon;
+    const char* sprite;
 };
 
 class IconBoundsTest : public ::testing::TestWithParam<IconCase> {};
@@ -44,7 +67,9 @@ TEST_P(IconBoundsTest, TheIconStaysInsideItsRectangle) {
     quad.halfWidth = 60.0f;
     quad.halfHeight = 60.0f;
     UiGeometry out;
-    PaintIcon(GetParam().icon, quad, Color{0.9f, 0.7f, 0.2f, 1.0f}, out);
+    const IconDrawing* icon = FindIcon(GetParam().sprite);
+    ASSERT_NE(icon, nullptr);
+    PaintIcon(*icon, quad, Color{0.9f, 0.7f, 0.2f, 1.0f}, out);
     ASSERT_GT(out.QuadCount(), 1);
     const float margin = 60.0f * 0.08f;
     for (const UiVertex& v : out.vertices) {
@@ -56,10 +81,10 @@ TEST_P(IconBoundsTest, TheIconStaysInsideItsRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconBoundsTest,
-                         ::testing::Values(IconCase{{"Coin"}, UiIcon::Coin}, IconCase{{"Pause"}, UiIcon::Pause},
-                                           IconCase{{"Settings"}, UiIcon::Settings}, IconCase{{"Sound"}, UiIcon::Sound},
-                                           IconCase{{"Axe"}, UiIcon::Axe}, IconCase{{"Sheep"}, UiIcon::Sheep},
-                                           IconCase{{"Fruit"}, UiIcon::Fruit}),
+                         ::testing::Values(IconCase{{"Coin"}, "icon_coin"}, IconCase{{"Pause"}, "icon_pause"},
+                                           IconCase{{"Settings"}, "icon_settings"}, IconCase{{"Sound"}, "icon_sound"},
+                                           IconCase{{"Axe"}, "icon_axe"}, IconCase{{"Sheep"}, "icon_sheep"},
+                                           IconCase{{"Fruit"}, "icon_fruit"}),
                          CaseNames());
 
 class StyledButtonTest : public UiTestScene {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
-#include "backend/draw/Matrix4.h"
+#include "engine/math/Matrix4.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The meshes a model's parts are drawn with: the MeshShape primitives and a cone (apex up, base
@@ -24,17 +22,9 @@ struct ModelPart {
     bool shapeColour = true;
 };
 
-// A drawing of an object made of primitives, written by code: no model files.
+// A drawing of an object made of primitives, written by code: no model files. The window draws
+// it in place of a MeshShape whose `model` names it (ModelRegistry.h).
 struct Model {
     std::string name;
     std::vector<ModelPart> parts;
 };
-
-// The model of that name, or null.
-const Model* FindModel(std::string_view name);
-const std::vector<Model>& AllModels();
-
-// What a model looks like without its colours: each part's mesh and placement, rounded so that
-// two drawings that only differ in colour have the same outline. Two kinds of fruit, vegetable or
-// catcher a player must tell apart must have different outlines.
-std::string OutlineOf(const Model& model);

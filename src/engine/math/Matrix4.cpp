@@ -1,4 +1,4 @@
-#include "backend/draw/Matrix4.h"
+#include "engine/math/Matrix4.h"
 
 Matrix4 Matrix4::Translation(const Vector3& t) {
     Matrix4 r;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Answers every UI click with the sound table's "button" sound.
+void AnswerUiPressesWithSound();

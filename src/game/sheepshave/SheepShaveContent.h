@@ -1,0 +1,5 @@
+#pragma once
+
+// Names what sheep shearing brings before a scene is built: the wool's and the sheep's physics
+// layers, its picture on the menu's button and its models.
+void RegisterSheepShaveContent();

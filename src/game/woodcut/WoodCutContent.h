@@ -1,0 +1,5 @@
+#pragma once
+
+// Names what wood cutting brings before a scene is built: the trees' physics layer, its
+// picture on the menu's button and its models.
+void RegisterWoodCutContent();
