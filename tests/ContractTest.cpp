@@ -4,7 +4,6 @@
 
 #include "TableCase.h"
 #include "app/HomesteadProcess.h"
-#include "engine/audio/AudioKeys.h"
 #include "engine/prefs/PrefsJson.h"
 #include "game/ads/AdConsent.h"
 #include "game/ads/GoogleAdmobHandler.h"
@@ -45,15 +44,15 @@ std::vector<KeyCase> StoreKeys() {
         {{"WoodCut PrefsTreeHp"}, "TreeHp", Keys::PrefsTreeHp, PrefType::Float},
         {{"GoogleAdmobHandler ShowedAdCountTag"}, "ShowedAdCount", GoogleAdmobHandler::ShowedAdCountTag, PrefType::Int},
         {{"AdConsent AdConsentTag"}, "AdConsent", AdConsent::AdConsentTag, PrefType::Int},
-        {{"AudioKeys SoundVolume"}, "Settings.SoundVolume", AudioKeys::SoundVolume, PrefType::Int},
         {{"SettingsKeys SoundVolume"}, "Settings.SoundVolume", SettingsKeys::SoundVolume, PrefType::Int},
-        {{"AudioKeys MusicVolume"}, "Settings.MusicVolume", AudioKeys::MusicVolume, PrefType::Int},
         {{"SettingsKeys MusicVolume"}, "Settings.MusicVolume", SettingsKeys::MusicVolume, PrefType::Int},
-        {{"AudioKeys SoundMuted"}, "Settings.SoundMuted", AudioKeys::SoundMuted, PrefType::Int},
         {{"SettingsKeys SoundMuted"}, "Settings.SoundMuted", SettingsKeys::SoundMuted, PrefType::Int},
-        {{"AudioKeys MusicMuted"}, "Settings.MusicMuted", AudioKeys::MusicMuted, PrefType::Int},
         {{"SettingsKeys MusicMuted"}, "Settings.MusicMuted", SettingsKeys::MusicMuted, PrefType::Int},
         {{"SettingsKeys Fullscreen"}, "Settings.Fullscreen", SettingsKeys::Fullscreen, PrefType::Int},
+        {{"SettingsKeys WindowX"}, "Settings.WindowX", SettingsKeys::WindowX, PrefType::Int},
+        {{"SettingsKeys WindowY"}, "Settings.WindowY", SettingsKeys::WindowY, PrefType::Int},
+        {{"SettingsKeys WindowWidth"}, "Settings.WindowWidth", SettingsKeys::WindowWidth, PrefType::Int},
+        {{"SettingsKeys WindowHeight"}, "Settings.WindowHeight", SettingsKeys::WindowHeight, PrefType::Int},
         {{"HintKeys WoodCut"}, "Hints.WoodCut", HintKeys::WoodCut, PrefType::Int},
         {{"HintKeys SheepShave"}, "Hints.SheepShave", HintKeys::SheepShave, PrefType::Int},
         {{"HintKeys DropIt"}, "Hints.DropIt", HintKeys::DropIt, PrefType::Int},

@@ -3,6 +3,7 @@
 #include "app/BrowserMusic.h"
 #include "game/audio/SoundTable.h"
 #include "game/audio/Tunes.h"
+#include "game/settings/SettingsKeys.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -21,13 +22,13 @@ class AudioDevice {};
 namespace {
 // Read at every frame, so the keys are made once: an idle frame allocates nothing.
 AudioSettings StoredSettings() {
-    static const std::string soundVolume = AudioKeys::SoundVolume;
-    static const std::string musicVolume = AudioKeys::MusicVolume;
-    static const std::string soundMuted = AudioKeys::SoundMuted;
-    static const std::string musicMuted = AudioKeys::MusicMuted;
+    static const std::string soundVolume = SettingsKeys::SoundVolume;
+    static const std::string musicVolume = SettingsKeys::MusicVolume;
+    static const std::string soundMuted = SettingsKeys::SoundMuted;
+    static const std::string musicMuted = SettingsKeys::MusicMuted;
     AudioSettings s;
-    s.soundVolume = PlayerPrefs::GetInt(soundVolume, AudioKeys::DefaultVolume);
-    s.musicVolume = PlayerPrefs::GetInt(musicVolume, AudioKeys::DefaultVolume);
+    s.soundVolume = PlayerPrefs::GetInt(soundVolume, SettingsKeys::DefaultVolume);
+    s.musicVolume = PlayerPrefs::GetInt(musicVolume, SettingsKeys::DefaultVolume);
     s.soundMuted = PlayerPrefs::GetInt(soundMuted, 0) != 0;
     s.musicMuted = PlayerPrefs::GetInt(musicMuted, 0) != 0;
     return s;

@@ -2,7 +2,6 @@
 
 #include "app/RunOptions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/AudioKeys.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/loop/Engine.h"
 

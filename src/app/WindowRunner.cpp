@@ -49,12 +49,11 @@ constexpr int ExitNotWritten = 4;
 
 #ifndef __EMSCRIPTEN__
 // A page has no window of its own to place: this is the desktop's.
-// Where the window was, kept in the store between runs (ints, desktop window coordinates).
-// Contract: docs/CONTRACT.md (store keys).
-constexpr const char* WindowXKey = "Settings.WindowX";
-constexpr const char* WindowYKey = "Settings.WindowY";
-constexpr const char* WindowWidthKey = "Settings.WindowWidth";
-constexpr const char* WindowHeightKey = "Settings.WindowHeight";
+// Where the window was is kept in the store between runs (SettingsKeys::WindowX ...).
+constexpr const char* WindowXKey = SettingsKeys::WindowX;
+constexpr const char* WindowYKey = SettingsKeys::WindowY;
+constexpr const char* WindowWidthKey = SettingsKeys::WindowWidth;
+constexpr const char* WindowHeightKey = SettingsKeys::WindowHeight;
 
 void RestoreGeometry(WindowSettings& settings) {
     settings.fullscreen = PlayerPrefs::GetInt(SettingsKeys::Fullscreen, 0) != 0;

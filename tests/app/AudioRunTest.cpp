@@ -18,6 +18,7 @@
 #include "bots/BotRegistry.h"
 #include "engine/loop/LevelReport.h"
 #include "engine/random/Random.h"
+#include "game/settings/SettingsKeys.h"
 #include "scenes/BuildOrder.h"
 
 #include <memory>
@@ -335,7 +336,7 @@ TEST(AudioRunInProcessTest, StoreChangesAreHeardFromTheNextFrame) {
     ScopedPlayerPrefs prefs;
     PrefsTestFolder folder;
     const std::string path = folder.Path("run.wav");
-    PlayerPrefs::SetInt(AudioKeys::MusicMuted, 1);
+    PlayerPrefs::SetInt(SettingsKeys::MusicMuted, 1);
     {
         Engine engine;
         engine.AddScene("Pouring", [](Scene& s) { s.CreateGameObject("Can").AddComponent<Pourer>(); });
@@ -345,9 +346,9 @@ TEST(AudioRunInProcessTest, StoreChangesAreHeardFromTheNextFrame) {
         AudioRun audio(engine, options, WavWriter::Open(path, error));
         engine.LoadSceneNow("Pouring");
         engine.StepFrames(30);
-        PlayerPrefs::SetInt(AudioKeys::SoundVolume, 0);
+        PlayerPrefs::SetInt(SettingsKeys::SoundVolume, 0);
         engine.StepFrames(30);
-        PlayerPrefs::SetInt(AudioKeys::SoundVolume, 100);
+        PlayerPrefs::SetInt(SettingsKeys::SoundVolume, 100);
         engine.StepFrames(30);
     }
     const WavFile wav = ReadWav(path);
