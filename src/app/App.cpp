@@ -58,6 +58,9 @@ int Worse(int status, int other) {
 
 // A window with nowhere to show it would play unseen until killed.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
             return true;
