@@ -2,11 +2,11 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/log/Debug.h"
-#include "engine/loop/Engine.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandlerGuard.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,7 +386,7 @@ bool Animator::FireEvents() {
         const GameObject& g = gameObject();
         for (size_t i = 0; i < g.components().size(); ++i) {
             Component& c = *g.components()[i];
-            Engine::Guard(c, "OnAnimationEvent", [&c, &eventName] { c.OnAnimationEvent(eventName); });
+            GuardHandler(c, "OnAnimationEvent", [&c, &eventName] { c.OnAnimationEvent(eventName); });
         }
         // The event's handlers may have switched the state or put the object away: this pass ends.
         if (serial != entrySerial || !isActiveAndEnabled()) {

@@ -2,10 +2,10 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/TweenPool.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/WorldInternals.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 
 namespace {
 constexpr float FixedStep = static_cast<float>(FixedStepSeconds);

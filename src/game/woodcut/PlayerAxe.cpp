@@ -4,7 +4,7 @@
 #include "core/events/Events.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/woodcut/AttackBar.h"
 #include "game/woodcut/GameConstants.h"
