@@ -96,10 +96,6 @@ Tween& Rotate(Transform& target, const Quaternion& rotation, float duration) {
     return Start(TweenProperty::Rotation, target, duration, To(rotation));
 }
 
-Tween& LocalRotate(Transform& target, const Quaternion& localRotation, float duration) {
-    return Start(TweenProperty::LocalRotation, target, duration, To(localRotation));
-}
-
 Tween& AnchorPos(RectTransform& target, const Vector2& anchoredPosition, float duration) {
     return Start(TweenProperty::AnchorPos, target, duration, To(Vector3{anchoredPosition.x, anchoredPosition.y, 0.0f}));
 }

@@ -115,15 +115,15 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 namespace {
-GameObject* FindIn(GameObject& g, std::string_view name, bool byTag) {
+GameObject* FindIn(GameObject& g, std::string_view name) {
     if (!g.activeInHierarchy()) {
         return nullptr;
     }
-    if ((byTag ? g.tag : g.name) == name) {
+    if (g.name == name) {
         return &g;
     }
     for (Transform* c : g.transform().children()) {
-        if (GameObject* f = FindIn(c->gameObject(), name, byTag)) {
+        if (GameObject* f = FindIn(c->gameObject(), name)) {
             return f;
         }
     }
@@ -133,16 +133,7 @@ GameObject* FindIn(GameObject& g, std::string_view name, bool byTag) {
 
 GameObject* Scene::Find(std::string_view objectName) const {
     for (GameObject* root : RootObjects()) {
-        if (GameObject* f = FindIn(*root, objectName, false)) {
-            return f;
-        }
-    }
-    return nullptr;
-}
-
-GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (GameObject* root : RootObjects()) {
-        if (GameObject* f = FindIn(*root, tag, true)) {
+        if (GameObject* f = FindIn(*root, objectName)) {
             return f;
         }
     }
