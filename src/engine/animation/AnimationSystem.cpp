@@ -45,11 +45,6 @@ void AnimationSystem::RemoveAnimator(Animator& animator) {
     }
 }
 
-int AnimationSystem::AnimatorCount() const {
-    return static_cast<int>(std::count_if(pimpl->animators.begin(), pimpl->animators.end(),
-                                          [](const Ref<Animator>& a) { return static_cast<bool>(a); }));
-}
-
 void AnimationSystem::Advance(float) {
     const double now = Time::timeAsDouble();
     Impl& s = *pimpl;

@@ -23,15 +23,6 @@ constexpr int kMaxStepsPerPass = 16;
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) : ctrl(std::move(controller)) {}
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-    ctrl = std::move(controller);
-    resolved = false;
-    EnsureResolved();
-    if (isActiveAndEnabled()) {
-        Restart();
-    }
-}
-
 void Animator::EnsureResolved() {
     if (resolved) {
         return;
@@ -265,17 +256,6 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
         info.normalizedTime = static_cast<float>((passes * static_cast<double>(s.length) + stateTime) / s.length);
     }
     return info;
-}
-
-bool Animator::HasState(int layer, int stateHash) const {
-    if (layer != 0) {
-        return false;
-    }
-    if (!ctrl) {
-        return false;
-    }
-    return std::any_of(ctrl->states.begin(), ctrl->states.end(),
-                       [stateHash](const AnimatorState& s) { return AnimatorHash(s.name) == stateHash; });
 }
 
 bool Animator::TakeTrigger(double now) {
