@@ -2,9 +2,9 @@
 // minutes of game time with the can pouring, to see that the drops stay bounded.
 
 #include "bots/GrowItBot.h"
+#include "engine/host/LevelReport.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 // Reading hostile input scripts: the memory a refusal costs. The heap's peak is counted here by
 // wrapping the global allocator, so this file is its own benchmark binary.
-#include "engine/input/InputScript.h"
+#include "engine/replay/InputScript.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -9,10 +9,10 @@
 #include "core/events/Events.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/camera/Camera.h"
+#include "engine/host/LevelReport.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/LevelReport.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -20,12 +20,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/BuildOrder.h"
 #include "game/sheepshave/Shave.h"
 #include "game/sheepshave/ShaveController.h"
 #include "game/sheepshave/ShaveMachine.h"
 #include "game/sheepshave/SheepShaveProgressBar.h"
 #include "game/sheepshave/SheepTemplate.h"
+#include "scenes/BuildOrder.h"
 
 #include <benchmark/benchmark.h>
 

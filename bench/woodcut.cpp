@@ -3,14 +3,14 @@
 #include "bots/WoodCutBot.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "engine/host/LevelReport.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
-#include "scenes/BuildOrder.h"
 #include "game/woodcut/AttackBar.h"
+#include "scenes/BuildOrder.h"
 
 #include <benchmark/benchmark.h>
 

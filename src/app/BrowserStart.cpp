@@ -8,7 +8,7 @@
 #include "app/WindowRunner.h"
 #include "game/audio/Tunes.h"
 #include "engine/log/Debug.h"
-#include "engine/loop/BackKey.h"
+#include "engine/host/BackKey.h"
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PrefsPath.h"
 #include "backend/window/DeviceEvents.h"

@@ -5,7 +5,7 @@
 #include "bots/GenericBot.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Format.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 

@@ -3,7 +3,7 @@
 #include "app/RunOptions.h"
 #include "bots/AdCloser.h"
 #include "bots/Bot.h"
-#include "engine/input/InputScript.h"
+#include "engine/replay/InputScript.h"
 #include "engine/loop/Engine.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputScript.h"
+#include "engine/replay/InputScript.h"
 
 #include <cstdint>
 #include <optional>

@@ -16,7 +16,7 @@
 #include "TableCase.h"
 #include "app/GameBots.h"
 #include "bots/BotRegistry.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/random/Random.h"
 #include "game/settings/SettingsKeys.h"
 #include "scenes/BuildOrder.h"

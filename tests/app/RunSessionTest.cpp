@@ -3,7 +3,7 @@
 #include "bots/BotRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/PrefsTestFolder.h"

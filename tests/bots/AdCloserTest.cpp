@@ -1,9 +1,9 @@
-#include "game/ads/AdConsent.h"
 #include "bots/GenericBot.h"
-#include "game/levelflow/DevMode.h"
-#include "engine/loop/LevelReport.h"
-#include "scenes/LevelFlowScene.h"
+#include "engine/host/LevelReport.h"
+#include "game/ads/AdConsent.h"
 #include "game/ads/AdsFixture.h"
+#include "game/levelflow/DevMode.h"
+#include "scenes/LevelFlowScene.h"
 
 #include <memory>
 #include <vector>

@@ -1,3 +1,4 @@
+#include "LevelLine.h"
 #include "app/HomesteadProcess.h"
 #include "soak/WatchedRun.h"
 
@@ -10,9 +11,9 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -64,6 +65,16 @@ std::vector<LogLine> ReadJsonLog(const std::string& path) {
     return lines;
 }
 
+// True for `prefix` + something + `suffix`, the something in `value`: the log texts the soak reads.
+bool Between(std::string_view text, std::string_view prefix, std::string_view suffix, std::string_view& value) {
+    if (text.size() < prefix.size() + suffix.size() + 1 || text.substr(0, prefix.size()) != prefix ||
+        text.substr(text.size() - suffix.size()) != suffix) {
+        return false;
+    }
+    value = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    return true;
+}
+
 // The value the store holds under `key`, read back with the binary's own store command.
 std::optional<float> StoredNumber(const PrefsTestFolder& folder, const std::string& prefs, const std::string& key) {
     const ProcessRun get = RunHomesteadBinary(folder, {"--prefs", prefs, "prefs", "get", key});
@@ -80,17 +91,14 @@ void Soak(const SoakPlan& plan) {
     const std::string log = folder.Path("run.jsonl");
 
     std::map<int, long> rssAtLevel;
-    const std::regex levelLine("level ([0-9]+): ([A-Za-z]+) (won|lost) at ([0-9]+\\.[0-9]{2}) s");
     const WatchedRun run = RunWatched(
         folder,
         {"--headless", "--autoplay", "--levels", std::to_string(plan.levels), "--scene", "WoodCut", "--prefs", prefs,
          "--log", log},
         plan.wallSeconds, [&](pid_t pid, const std::string& line) {
-            std::smatch m;
-            if (std::regex_match(line, m, levelLine)) {
-                const int level = std::stoi(m[1]);
-                if (level == plan.rssFrom || level == plan.rssAt) {
-                    rssAtLevel[level] = ResidentKiB(pid);
+            if (const std::optional<LevelLine> l = ParseLevelLine(line)) {
+                if (l->level == plan.rssFrom || l->level == plan.rssAt) {
+                    rssAtLevel[l->level] = ResidentKiB(pid);
                 }
             }
         });
@@ -106,14 +114,13 @@ void Soak(const SoakPlan& plan) {
     double lastTime = 0.0;
     for (int k = 1; k <= plan.levels; ++k) {
         const std::string& line = run.lines[static_cast<size_t>(k - 1)];
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, levelLine)) << line;
-        EXPECT_EQ(std::stoi(m[1]), k) << line;
-        EXPECT_EQ(m[2], GameCycle[static_cast<size_t>((k - 1) % 4)]) << line;
-        EXPECT_EQ(m[3], "won") << line;
-        const double time = std::stod(m[4]);
-        EXPECT_GT(time, lastTime) << line;
-        lastTime = time;
+        const std::optional<LevelLine> l = ParseLevelLine(line);
+        ASSERT_TRUE(l.has_value()) << line;
+        EXPECT_EQ(l->level, k) << line;
+        EXPECT_EQ(l->scene, GameCycle[static_cast<size_t>((k - 1) % 4)]) << line;
+        EXPECT_TRUE(l->won) << line;
+        EXPECT_GT(l->seconds, lastTime) << line;
+        lastTime = l->seconds;
     }
 
     // Nothing went wrong on the way: no error anywhere in the log.
@@ -124,17 +131,15 @@ void Soak(const SoakPlan& plan) {
     int adsShown = 0;
     int adsClosed = 0;
     int errors = 0;
-    const std::regex rewardLine("<color=yellow>AddMoney Call\\. Amount == ([^<]+)</color>");
-    const std::regex pressLine("<color=red> Setted active level prefs to currentlevel = (-?[0-9]+) </color>");
     for (const LogLine& entry : entries) {
-        std::smatch m;
+        std::string_view value;
         if (entry.level == "error" && ++errors <= 5) {
             ADD_FAILURE() << "error on the log: " << entry.message;
         }
-        if (std::regex_match(entry.message, m, rewardLine)) {
-            rewards.push_back(std::strtof(m[1].str().c_str(), nullptr));
-        } else if (std::regex_match(entry.message, m, pressLine)) {
-            counterBeforePress.push_back(std::stoi(m[1]));
+        if (Between(entry.message, "<color=yellow>AddMoney Call. Amount == ", "</color>", value)) {
+            rewards.push_back(std::strtof(std::string(value).c_str(), nullptr));
+        } else if (Between(entry.message, "<color=red> Setted active level prefs to currentlevel = ", " </color>", value)) {
+            counterBeforePress.push_back(std::stoi(std::string(value)));
         } else if (entry.message.rfind("Ad network: showing the ad of unit ", 0) == 0) {
             ++adsShown;
         } else if (entry.message.rfind("Ad network: ad of unit ", 0) == 0 &&

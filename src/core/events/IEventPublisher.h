@@ -19,15 +19,4 @@ private:
     const Component& PublisherComponent() const;
 };
 
-// The typed counterpart; nothing in the game derives from it.
-class IEventPublisherWithParams {
-public:
-    virtual ~IEventPublisherWithParams() = default;
-
-    template <class T>
-    void PublishWithParams(T& publishedEvent) {
-        EventAggregator::Publish<T>(publishedEvent);
-    }
-};
-
 }  // namespace EventAggregation

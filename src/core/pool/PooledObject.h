@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenPool.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <vector>
@@ -43,11 +43,6 @@ void AnimationSystem::RemoveAnimator(Animator& animator) {
         list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Animator>& a) { return !a; }), list.end());
         pimpl->holes = false;
     }
-}
-
-int AnimationSystem::AnimatorCount() const {
-    return static_cast<int>(std::count_if(pimpl->animators.begin(), pimpl->animators.end(),
-                                          [](const Ref<Animator>& a) { return static_cast<bool>(a); }));
 }
 
 void AnimationSystem::Advance(float) {

@@ -26,7 +26,6 @@ public:
     // Animators register themselves while active and enabled.
     void AddAnimator(Animator& animator);
     void RemoveAnimator(Animator& animator);
-    int AnimatorCount() const;
 
     struct Impl;
     Impl& impl() const { return *pimpl; }

@@ -2,11 +2,11 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/log/Debug.h"
-#include "engine/loop/Engine.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandlerGuard.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,15 +22,6 @@ constexpr int kMaxStepsPerPass = 16;
 }  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) : ctrl(std::move(controller)) {}
-
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-    ctrl = std::move(controller);
-    resolved = false;
-    EnsureResolved();
-    if (isActiveAndEnabled()) {
-        Restart();
-    }
-}
 
 void Animator::EnsureResolved() {
     if (resolved) {
@@ -267,17 +258,6 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-bool Animator::HasState(int layer, int stateHash) const {
-    if (layer != 0) {
-        return false;
-    }
-    if (!ctrl) {
-        return false;
-    }
-    return std::any_of(ctrl->states.begin(), ctrl->states.end(),
-                       [stateHash](const AnimatorState& s) { return AnimatorHash(s.name) == stateHash; });
-}
-
 bool Animator::TakeTrigger(double now) {
     if (pendingTriggers.empty()) {
         return false;
@@ -386,7 +366,7 @@ bool Animator::FireEvents() {
         const GameObject& g = gameObject();
         for (size_t i = 0; i < g.components().size(); ++i) {
             Component& c = *g.components()[i];
-            Engine::Guard(c, "OnAnimationEvent", [&c, &eventName] { c.OnAnimationEvent(eventName); });
+            GuardHandler(c, "OnAnimationEvent", [&c, &eventName] { c.OnAnimationEvent(eventName); });
         }
         // The event's handlers may have switched the state or put the object away: this pass ends.
         if (serial != entrySerial || !isActiveAndEnabled()) {

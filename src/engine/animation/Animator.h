@@ -36,8 +36,6 @@ public:
 
     static int StringToHash(std::string_view name) { return AnimatorHash(name); }
 
-    // Hands over a controller; when active, starts its default state at once.
-    void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return ctrl; }
 
     // Triggers: a name the controller's transitions don't use is ignored. A set trigger stays set
@@ -59,7 +57,6 @@ public:
     void CrossFadeInFixedTime(int stateHash, float transitionSeconds, int layer = 0, float fixedTimeOffset = 0.0f);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    bool HasState(int layer, int stateHash) const;
 
     // Multiplies the game time the states advance by; 0 pauses, negative counts as 0.
     float speed = 1.0f;

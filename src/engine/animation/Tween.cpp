@@ -2,10 +2,10 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/TweenPool.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -94,10 +94,6 @@ Tween& ScaleVector(Transform& target, const Vector3& localScale, float duration)
 
 Tween& Rotate(Transform& target, const Quaternion& rotation, float duration) {
     return Start(TweenProperty::Rotation, target, duration, To(rotation));
-}
-
-Tween& LocalRotate(Transform& target, const Quaternion& localRotation, float duration) {
-    return Start(TweenProperty::LocalRotation, target, duration, To(localRotation));
 }
 
 Tween& AnchorPos(RectTransform& target, const Vector2& anchoredPosition, float duration) {

@@ -17,7 +17,7 @@ class TweenPool;
 class Tween;
 
 // What a tween drives.
-enum class TweenProperty { Position, LocalPosition, Scale, Rotation, LocalRotation, AnchorPos, AnchorPosX, AnchorPosY, Float };
+enum class TweenProperty { Position, LocalPosition, Scale, Rotation, AnchorPos, AnchorPosX, AnchorPosY, Float };
 
 // Restart: every pass runs from the start value to the end value. Yoyo: passes alternate
 // forwards and backwards (the hint pointer's bob).
@@ -102,7 +102,6 @@ Tween& Scale(Transform& target, float scale, float duration);
 Tween& ScaleVector(Transform& target, const Vector3& localScale, float duration);
 // Along the shortest arc; overshooting easings stop at the ends.
 Tween& Rotate(Transform& target, const Quaternion& rotation, float duration);
-Tween& LocalRotate(Transform& target, const Quaternion& localRotation, float duration);
 Tween& AnchorPos(RectTransform& target, const Vector2& anchoredPosition, float duration);
 // One coordinate of the anchored position; the other is left to whoever else moves it.
 Tween& AnchorPosX(RectTransform& target, float x, float duration);

@@ -126,9 +126,6 @@ void TweenPool::CaptureStart(Tween& t, Component& target) {
         case TweenProperty::Rotation:
             t.rotationFrom = static_cast<Transform&>(target).rotation();
             break;
-        case TweenProperty::LocalRotation:
-            t.rotationFrom = static_cast<Transform&>(target).localRotation();
-            break;
         case TweenProperty::AnchorPos:
         case TweenProperty::AnchorPosX:
         case TweenProperty::AnchorPosY: {
@@ -157,16 +154,10 @@ void TweenPool::Apply(Tween& t, Component& target, float share) {
         case TweenProperty::Scale:
             static_cast<Transform&>(target).SetLocalScale(v);
             break;
-        case TweenProperty::Rotation:
-        case TweenProperty::LocalRotation: {
+        case TweenProperty::Rotation: {
             const Quaternion q = atEnd ? t.rotationTo
                                        : (atStart ? t.rotationFrom : Quaternion::Slerp(t.rotationFrom, t.rotationTo, k));
-            auto& tr = static_cast<Transform&>(target);
-            if (t.prop == TweenProperty::Rotation) {
-                tr.SetRotation(q);
-            } else {
-                tr.SetLocalRotation(q);
-            }
+            static_cast<Transform&>(target).SetRotation(q);
             break;
         }
         case TweenProperty::AnchorPos:

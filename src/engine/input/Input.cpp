@@ -96,7 +96,6 @@ bool GetMouseButtonUp(int button) { return button == 0 && !S().gameInputBlocked 
 Vector3 mousePosition() { return S().gamePointerPosition; }
 bool GetKeyDown(KeyCode key) { return S().keyDown[Index(key)]; }
 bool GetKey(KeyCode key) { return S().keyHeld[Index(key)]; }
-bool GetKeyUp(KeyCode key) { return S().keyUp[Index(key)]; }
 }  // namespace Input
 
 namespace Screen {

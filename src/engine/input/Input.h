@@ -64,7 +64,6 @@ bool GetMouseButtonUp(int button);
 Vector3 mousePosition();
 bool GetKeyDown(KeyCode key);
 bool GetKey(KeyCode key);
-bool GetKeyUp(KeyCode key);
 }  // namespace Input
 
 namespace InputDetail {

@@ -52,10 +52,6 @@ void Engine::Install() {
     });
 }
 
-void Engine::ReportHandlerError(const Component& c, const char* handler, const char* what) {
-    Debug::LogError(std::string("Exception in ") + c.TypeName() + "." + handler + " on '" + c.name() + "': " + what);
-}
-
 void Engine::AddScene(const std::string& name, SceneBuilder builder) {
     for (auto& e : sceneList) {
         if (e.name == name) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/input/Input.h"
-#include "engine/loop/RoutineScheduler.h"
-#include "engine/loop/Time.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/time/Time.h"
 
 #include <cstdint>
 #include <functional>
@@ -94,11 +94,6 @@ public:
     double fixedFrameTime = 1.0 / 60.0;
     double maxFrameTime = 0.25;
 
-    // Runs a handler, logging an exception that escapes it instead of ending the game.
-    template <typename F>
-    static void Guard(const Component& c, const char* handler, F&& f);
-    static void ReportHandlerError(const Component& c, const char* handler, const char* what);
-
 private:
     void Install();
     void DoLoad(int buildIndex);
@@ -134,17 +129,6 @@ private:
     int nextHookId = 1;
     Engine* previous = nullptr;
 };
-
-template <typename F>
-void Engine::Guard(const Component& c, const char* handler, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        ReportHandlerError(c, handler, e.what());
-    } catch (...) {
-        ReportHandlerError(c, handler, "unknown error");
-    }
-}
 
 // What game code calls to change scenes.
 namespace SceneManager {

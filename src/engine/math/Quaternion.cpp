@@ -56,34 +56,3 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t
     return Quaternion{s0 * a.x + s1 * b.x, s0 * a.y + s1 * b.y, s0 * a.z + s1 * b.z, s0 * a.w + s1 * b.w}.Normalized();
 }
 
-Quaternion Quaternion::LookRotation(const Vector3& forwardIn, const Vector3& upIn) {
-    const Vector3 f = forwardIn.Normalized();
-    if (f.SqrMagnitude() == 0.0f) {
-        return identity();
-    }
-    Vector3 r = Vector3::Cross(upIn, f).Normalized();
-    if (r.SqrMagnitude() == 0.0f) {
-        r = Vector3::right();
-    }
-    const Vector3 u = Vector3::Cross(f, r);
-    // Rotation matrix columns r, u, f to quaternion.
-    const float m00 = r.x, m01 = u.x, m02 = f.x;
-    const float m10 = r.y, m11 = u.y, m12 = f.y;
-    const float m20 = r.z, m21 = u.z, m22 = f.z;
-    const float trace = m00 + m11 + m22;
-    Quaternion q;
-    if (trace > 0.0f) {
-        const float s = std::sqrt(trace + 1.0f) * 2.0f;
-        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
-    } else if (m00 > m11 && m00 > m22) {
-        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
-        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-    } else if (m11 > m22) {
-        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
-        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
-    } else {
-        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
-        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
-    }
-    return q.Normalized();
-}

@@ -59,5 +59,4 @@ struct Quaternion {
     static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
-    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
 };

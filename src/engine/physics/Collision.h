@@ -30,5 +30,4 @@ struct Collision {
     std::span<const ContactPoint> contacts;
 
     int contactCount() const { return static_cast<int>(contacts.size()); }
-    const ContactPoint& GetContact(int index) const { return contacts[static_cast<size_t>(index)]; }
 };

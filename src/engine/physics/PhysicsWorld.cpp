@@ -2,12 +2,12 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldInternals.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandlerGuard.h"
 
 namespace {
 enum class MouseEvent { Down, Drag, Up };
@@ -21,13 +21,13 @@ void SendMouse(Collider& c, MouseEvent kind) {
         }
         switch (kind) {
             case MouseEvent::Down:
-                Engine::Guard(*comp, "OnMouseDown", [comp] { comp->OnMouseDown(); });
+                GuardHandler(*comp, "OnMouseDown", [comp] { comp->OnMouseDown(); });
                 break;
             case MouseEvent::Drag:
-                Engine::Guard(*comp, "OnMouseDrag", [comp] { comp->OnMouseDrag(); });
+                GuardHandler(*comp, "OnMouseDrag", [comp] { comp->OnMouseDrag(); });
                 break;
             case MouseEvent::Up:
-                Engine::Guard(*comp, "OnMouseUp", [comp] { comp->OnMouseUp(); });
+                GuardHandler(*comp, "OnMouseUp", [comp] { comp->OnMouseUp(); });
                 break;
         }
     }

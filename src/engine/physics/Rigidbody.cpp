@@ -1,9 +1,9 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/WorldInternals.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 
 namespace {
 constexpr float FixedStep = static_cast<float>(FixedStepSeconds);
@@ -196,13 +196,6 @@ void Rigidbody::MovePosition(const Vector3& value) {
     }
 }
 
-void Rigidbody::MoveRotation(const Quaternion& value) {
-    transform().SetRotation(value);
-    if (BodyEntry* b = Live()) {
-        Place(*b, world->impl(), kinematic);
-    }
-}
-
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     BodyEntry* b = Live();
     if (b == nullptr || kinematic) {
@@ -226,8 +219,6 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
             break;
     }
 }
-
-void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
     BodyEntry* b = Live();
@@ -278,8 +269,6 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             break;
     }
 }
-
-void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) { AddTorque(rotation() * torque, mode); }
 
 void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& centre, float radius, float upwardsModifier,
                                   ForceMode mode) {

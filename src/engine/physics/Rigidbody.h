@@ -87,14 +87,11 @@ public:
     // Like the setters above, but a kinematic body travels to the pose over the next step with the
     // velocity that takes it there, and so pushes what lies in its way.
     void MovePosition(const Vector3& value);
-    void MoveRotation(const Quaternion& value);
 
     // Forces on a kinematic body or one outside the world are ignored. Any force wakes the body.
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
-    void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     // A blast at `centre`: a body within `radius` of it (measured to the body's position) is
     // pushed with force x (1 - distance / radius), away from the centre moved down by
     // `upwardsModifier`, so a positive modifier lifts what it pushes. A body beyond the radius gets

@@ -2,11 +2,11 @@
 
 #include "engine/physics/WorldEvents.h"
 
-#include "engine/loop/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldInternals.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandlerGuard.h"
 
 #include <algorithm>
 #include <iterator>
@@ -224,11 +224,11 @@ void ContactEvents::Deliver() {
                         continue;
                     }
                     if (ev.trigger) {
-                        Engine::Guard(*c, "OnTriggerEnter", [c, other] { c->OnTriggerEnter(*other); });
+                        GuardHandler(*c, "OnTriggerEnter", [c, other] { c->OnTriggerEnter(*other); });
                     } else if (ev.enter) {
-                        Engine::Guard(*c, "OnCollisionEnter", [c, &collision] { c->OnCollisionEnter(collision); });
+                        GuardHandler(*c, "OnCollisionEnter", [c, &collision] { c->OnCollisionEnter(collision); });
                     } else {
-                        Engine::Guard(*c, "OnCollisionStay", [c, &collision] { c->OnCollisionStay(collision); });
+                        GuardHandler(*c, "OnCollisionStay", [c, &collision] { c->OnCollisionStay(collision); });
                     }
                 }
             }

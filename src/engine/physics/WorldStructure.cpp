@@ -4,8 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldInternals.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "engine/log/TypeNames.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandlerGuard.h"
 #include "engine/scene/Scene.h"
 
 #include <typeinfo>
@@ -30,7 +31,7 @@ void Component::SetEnabled(bool value) {
         s.CreateAndEnable(one);
     } else if (!value && enabledNow) {
         enabledNow = false;
-        Engine::Guard(*this, "OnDisable", [this] { OnDisable(); });
+        GuardHandler(*this, "OnDisable", [this] { OnDisable(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/HandlerGuard.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ Scene::~Scene() {
                 if (c->created && !c->destroyed) {
                     c->destroyed = true;
                     Component& comp = *c;
-                    Engine::Guard(comp, "OnDestroy", [&comp] { comp.OnDestroy(); });
+                    GuardHandler(comp, "OnDestroy", [&comp] { comp.OnDestroy(); });
                 }
             }
         }
@@ -114,15 +115,15 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 namespace {
-GameObject* FindIn(GameObject& g, std::string_view name, bool byTag) {
+GameObject* FindIn(GameObject& g, std::string_view name) {
     if (!g.activeInHierarchy()) {
         return nullptr;
     }
-    if ((byTag ? g.tag : g.name) == name) {
+    if (g.name == name) {
         return &g;
     }
     for (Transform* c : g.transform().children()) {
-        if (GameObject* f = FindIn(c->gameObject(), name, byTag)) {
+        if (GameObject* f = FindIn(c->gameObject(), name)) {
             return f;
         }
     }
@@ -132,16 +133,7 @@ GameObject* FindIn(GameObject& g, std::string_view name, bool byTag) {
 
 GameObject* Scene::Find(std::string_view objectName) const {
     for (GameObject* root : RootObjects()) {
-        if (GameObject* f = FindIn(*root, objectName, false)) {
-            return f;
-        }
-    }
-    return nullptr;
-}
-
-GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (GameObject* root : RootObjects()) {
-        if (GameObject* f = FindIn(*root, tag, true)) {
+        if (GameObject* f = FindIn(*root, objectName)) {
             return f;
         }
     }
@@ -209,13 +201,13 @@ void Scene::CreateAndEnable(std::vector<Component*>& list) {
     for (Component* c : list) {
         if (!c->created && !c->destroyed && c->owner->hierarchyActive) {
             c->created = true;
-            Engine::Guard(*c, "Awake", [c] { c->Awake(); });
+            GuardHandler(*c, "Awake", [c] { c->Awake(); });
         }
     }
     for (Component* c : list) {
         if (c->created && !c->destroyed && c->isEnabled && !c->enabledNow && c->owner->hierarchyActive) {
             c->enabledNow = true;
-            Engine::Guard(*c, "OnEnable", [c] { c->OnEnable(); });
+            GuardHandler(*c, "OnEnable", [c] { c->OnEnable(); });
             if (!c->started && std::find(pendingStart.begin(), pendingStart.end(), c) == pendingStart.end()) {
                 pendingStart.push_back(c);
             }
@@ -253,7 +245,7 @@ void Scene::Deactivate(GameObject& root) {
         }
         c->enabledNow = false;
         owner->routines().StopAll(*c);
-        Engine::Guard(*c, "OnDisable", [c] { c->OnDisable(); });
+        GuardHandler(*c, "OnDisable", [c] { c->OnDisable(); });
     }
     ReleaseScratch();
 }
@@ -270,7 +262,7 @@ void Scene::RunPendingStarts() {
         }
         if (c->isActiveAndEnabled()) {
             c->started = true;
-            Engine::Guard(*c, "Start", [c] { c->Start(); });
+            GuardHandler(*c, "Start", [c] { c->Start(); });
         }
     }
     startScratch.clear();
@@ -281,7 +273,7 @@ void Scene::CallFixedUpdates() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours[i];
         if (c != nullptr && c->started && c->enabledNow && c->isEnabled && !c->destroyed) {
-            Engine::Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+            GuardHandler(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
     }
 }
@@ -291,7 +283,7 @@ void Scene::CallUpdates() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours[i];
         if (c != nullptr && c->started && c->enabledNow && c->isEnabled && !c->destroyed) {
-            Engine::Guard(*c, "Update", [c] { c->Update(); });
+            GuardHandler(*c, "Update", [c] { c->Update(); });
         }
     }
 }
@@ -331,7 +323,7 @@ void Scene::DestroyNow(GameObject& object) {
             c->destroyed = true;
             if (c->created) {
                 Component& comp = *c;
-                Engine::Guard(comp, "OnDestroy", [&comp] { comp.OnDestroy(); });
+                GuardHandler(comp, "OnDestroy", [&comp] { comp.OnDestroy(); });
             }
         }
     }
@@ -352,12 +344,12 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c.enabledNow) {
         c.enabledNow = false;
         owner->routines().StopAll(c);
-        Engine::Guard(c, "OnDisable", [&c] { c.OnDisable(); });
+        GuardHandler(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     owner->routines().StopAll(c);
     c.destroyed = true;
     if (c.created) {
-        Engine::Guard(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        GuardHandler(c, "OnDestroy", [&c] { c.OnDestroy(); });
     }
     lostComponents.push_back(&c.gameObject());
     behavioursDirty = true;

@@ -61,7 +61,6 @@ public:
         return out;
     }
     GameObject* Find(std::string_view objectName) const;  // first active object with that name
-    GameObject* FindWithTag(std::string_view tag) const;
 
     PhysicsWorld& physics() const { return *physicsWorld; }
     AnimationSystem& animation() const { return *animationSystem; }

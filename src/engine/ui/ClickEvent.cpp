@@ -1,7 +1,7 @@
 #include "engine/ui/ClickEvent.h"
 
-#include "engine/loop/Engine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/HandlerGuard.h"
 
 void ClickEvent::AddListener(std::function<void()> listener) {
     if (listener) {
@@ -16,6 +16,6 @@ void ClickEvent::Invoke() {
     // running one alive. Clicks are rare, the copy is cheap enough.
     const std::vector<std::function<void()>> snapshot = listeners;
     for (const auto& listener : snapshot) {
-        Engine::Guard(*owner, "onClick", listener);
+        GuardHandler(*owner, "onClick", listener);
     }
 }

@@ -1,8 +1,8 @@
 #include "engine/ui/ParticleSystem.h"
 
-#include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>

@@ -30,7 +30,6 @@ public:
     Vector2 pivot() const { return layout.pivot; }
     Vector2 anchoredPosition() const { return layout.anchoredPosition; }
     Vector2 sizeDelta() const { return layout.sizeDelta; }
-    const RectLayout& GetLayout() const { return layout; }
 
     void SetAnchorMin(const Vector2& v) { layout.anchorMin = v; }
     void SetAnchorMax(const Vector2& v) { layout.anchorMax = v; }

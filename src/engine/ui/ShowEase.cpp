@@ -1,5 +1,5 @@
 #include "engine/ui/ShowEase.h"
 
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 
 void ShowEase::OnEnable() { shownAtRealTime = Time::realtimeAsDouble(); }

@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 
 #include <cmath>
 

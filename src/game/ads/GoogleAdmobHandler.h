@@ -3,7 +3,7 @@
 #include "core/events/IEventSubscriber.h"
 #include "core/services/Singleton.h"
 #include "engine/ads/InterstitialAd.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/events/IEventSubscriber.h"
 #include "core/services/Service.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/loop/Routine.h"
 #include "engine/math/Vector3.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 // The hint that bobs over the garden: half a unit down and back up, 0.75 s each way, for as long

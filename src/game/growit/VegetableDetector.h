@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/growit/VegetableType.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "game/growit/VegetableType.h"
 
 // A basket for one kind of vegetable: it swallows its own kind, pulses and counts it for the
 // level, and kicks any other kind back out toward the player.

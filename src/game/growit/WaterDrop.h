@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 // On the drop template: a drop leaves the garden `lifetime` seconds after the can has placed it,

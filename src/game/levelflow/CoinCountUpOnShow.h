@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/levelflow/PlayerMoney.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 // On the win and lose panels: once the panel has slid in, counts the coin label to the new

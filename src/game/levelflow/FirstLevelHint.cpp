@@ -2,7 +2,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
 

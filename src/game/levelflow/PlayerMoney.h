@@ -3,7 +3,7 @@
 #include "core/events/IEventSubscriber.h"
 #include "core/services/ServiceRequester.h"
 #include "game/levelflow/LevelManager.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 

@@ -1,6 +1,6 @@
 #include "game/levelflow/RewardPayout.h"
 
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 

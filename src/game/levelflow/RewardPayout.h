@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/levelflow/PlayerMoney.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

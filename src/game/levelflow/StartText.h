@@ -3,7 +3,7 @@
 #include "core/events/IEventBase.h"
 #include "core/events/IEventSubscriber.h"
 #include "engine/animation/Animator.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 

@@ -6,7 +6,7 @@
 #include "game/levelflow/SceneObjectsManager.h"
 #include "game/levelflow/StimulationText.h"
 #include "game/levelflow/UIManager.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 // The level's visual answers: slides the main menu away when play starts, slides the win or

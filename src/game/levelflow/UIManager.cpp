@@ -3,7 +3,7 @@
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "engine/audio/Audio.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/scene/Scene.h"
 
 using EventAggregation::EventAggregator;

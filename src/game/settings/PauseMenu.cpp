@@ -1,9 +1,9 @@
 #include "game/settings/PauseMenu.h"
 
 #include "engine/input/Input.h"
-#include "engine/loop/BackKey.h"
+#include "engine/host/BackKey.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/PauseRequest.h"
+#include "engine/host/PauseRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/ads/AdConsent.h"
 #include "game/levelflow/StoreCommands.h"
-#include "engine/loop/BackKey.h"
+#include "engine/host/BackKey.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/WindowControl.h"
+#include "engine/host/WindowControl.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"

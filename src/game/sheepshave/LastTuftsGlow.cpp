@@ -1,6 +1,6 @@
 #include "game/sheepshave/LastTuftsGlow.h"
 
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/shape/MeshShape.h"

@@ -4,7 +4,7 @@
 #include "core/events/IEventPublisher.h"
 #include "core/events/IEventSubscriber.h"
 #include "core/services/Service.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"

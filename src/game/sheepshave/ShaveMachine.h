@@ -2,7 +2,7 @@
 
 #include "core/events/IEventSubscriber.h"
 #include "core/services/ServiceRequester.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

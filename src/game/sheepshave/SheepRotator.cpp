@@ -1,6 +1,6 @@
 #include "game/sheepshave/SheepRotator.h"
 
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/events/IEventSubscriber.h"
 #include "engine/animation/Animator.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 // Once the tree is down the cutter takes no more taps; he lowers his axe, so that a raised one

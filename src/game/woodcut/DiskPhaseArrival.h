@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/IEventSubscriber.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

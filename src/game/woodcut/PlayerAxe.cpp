@@ -6,7 +6,7 @@
 #include "core/services/ServiceLocator.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/woodcut/AttackBar.h"
 #include "game/woodcut/GameConstants.h"

@@ -3,7 +3,7 @@
 #include "core/events/IEventSubscriber.h"
 #include "core/services/ServiceRequester.h"
 #include "engine/animation/Animator.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

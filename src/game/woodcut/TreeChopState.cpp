@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Format.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/physics/Collider.h"
 #include "engine/random/Random.h"
 #include "game/woodcut/DamageText.h"

@@ -2,7 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/log/Format.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/levelflow/WholeNumber.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/events/IEventBase.h"
 #include "core/events/IEventSubscriber.h"
-#include "engine/loop/Routine.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
 // The sweeper: a trigger volume that comes to the height of each newly live chop trigger and,

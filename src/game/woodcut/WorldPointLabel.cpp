@@ -1,7 +1,7 @@
 #include "game/woodcut/WorldPointLabel.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"

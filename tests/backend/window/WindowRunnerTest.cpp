@@ -69,7 +69,7 @@ TEST_F(WindowRunnerTest, WithoutVsyncDrawingIsHeldToTheDisplaysRate) {
 
 struct GameLevel {
     const char* scene;
-    const char* seed;  // the game's quickest first level among the bot's seeds
+    const char* seed;  // the game's quickest first level among seeds 1 to 40 (SheepShave: 24.85 s on every one)
     bool replayable;   // the DropIt bot pulls below the screen's edge, which no script can say
 };
 
@@ -77,7 +77,7 @@ struct GameLevel {
 // as headless, and the recording replayed headless without the bot gives the very same log.
 TEST_F(WindowRunnerTest, BotsWinInTheWindowAsHeadlessAndTheRecordedSessionReplaysToTheSameLog) {
     const std::vector<GameLevel> levels = {
-        {"WoodCut", "12", true}, {"SheepShave", "11", true}, {"DropIt", "15", false}, {"GrowIt", "20", true}};
+        {"WoodCut", "36", true}, {"SheepShave", "11", true}, {"DropIt", "15", false}, {"GrowIt", "20", true}};
     std::vector<WindowChild> runs;
     for (const GameLevel& l : levels) {
         const std::string tag = std::string(l.scene) + "-window";

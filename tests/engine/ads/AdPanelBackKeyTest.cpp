@@ -4,8 +4,8 @@
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/AdPanel.h"
 #include "engine/ads/InterstitialAd.h"
+#include "engine/host/BackKey.h"
 #include "engine/log/Debug.h"
-#include "engine/loop/BackKey.h"
 #include "engine/loop/Engine.h"
 #include "engine/scene/Scene.h"
 

@@ -1,9 +1,9 @@
 #include "AnimationTestScene.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <memory>
 #include <string>

@@ -5,14 +5,15 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/PrefsTestFolder.h"
 
 namespace {
-bool LooksLikeAnId(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
+bool LooksLikeAnId(const std::string& id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
 }  // namespace
 
 TEST(DeviceId, MadeOnceKeptPrivateAndStable) {

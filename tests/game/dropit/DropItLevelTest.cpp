@@ -1,14 +1,14 @@
+#include "TableCase.h"
 #include "bots/DropItBot.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
+#include "engine/host/LevelReport.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "scenes/BuildOrder.h"
-#include "TableCase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "game/levelflow/LevelManager.h"
 #include "game/levelflow/PlayerManager.h"
 #include "game/levelflow/StartText.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenes/BuildOrder.h"

@@ -2,9 +2,9 @@
 // it is up, and go on after Resume exactly as if there had been no pause.
 
 #include "engine/log/Debug.h"
-#include "engine/loop/BackKey.h"
+#include "engine/host/BackKey.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/PauseRequest.h"
+#include "engine/host/PauseRequest.h"
 #include "engine/loop/StillnessScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"

@@ -2,9 +2,9 @@
 // store, the reset's confirmation, Escape, and the way from the pause panel.
 
 #include "engine/log/Debug.h"
-#include "engine/loop/BackKey.h"
+#include "engine/host/BackKey.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/WindowControl.h"
+#include "engine/host/WindowControl.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "scenes/BuildOrder.h"

@@ -1,7 +1,7 @@
 #include "bots/SheepShaveBot.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"

@@ -2,7 +2,7 @@
 #include "engine/log/Debug.h"
 #include "engine/log/Format.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"

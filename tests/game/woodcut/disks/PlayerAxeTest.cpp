@@ -1,6 +1,6 @@
 #include "DiskPhaseScene.h"
 
-#include "engine/loop/Time.h"
+#include "engine/time/Time.h"
 #include "game/woodcut/AxeTriggerController.h"
 #include "game/woodcut/GameConstants.h"
 

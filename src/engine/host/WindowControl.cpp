@@ -1,4 +1,4 @@
-#include "engine/loop/WindowControl.h"
+#include "engine/host/WindowControl.h"
 
 #include <utility>
 #include <vector>

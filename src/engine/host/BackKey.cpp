@@ -1,6 +1,6 @@
-#include "engine/loop/BackKey.h"
+#include "engine/host/BackKey.h"
 
-#include "engine/loop/HandlerStack.h"
+#include "engine/host/HandlerStack.h"
 
 namespace {
 HandlerStack<bool()>& Handlers() {

@@ -1,8 +1,8 @@
-#include "engine/loop/RoutineScheduler.h"
+#include "engine/routines/RoutineScheduler.h"
 
 #include "engine/log/Debug.h"
-#include "engine/loop/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Time.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "engine/loop/LevelReport.h"
+#include "engine/host/LevelReport.h"
 
 #include <map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "engine/replay/InputScript.h"
 
 #include "engine/log/Format.h"
 #include "engine/loop/Engine.h"

@@ -1,6 +1,6 @@
-#include "engine/loop/PauseRequest.h"
+#include "engine/host/PauseRequest.h"
 
-#include "engine/loop/HandlerStack.h"
+#include "engine/host/HandlerStack.h"
 
 namespace {
 HandlerStack<void()>& Openers() {

@@ -1,4 +1,4 @@
-#include "engine/loop/FixedFrameClock.h"
+#include "engine/time/FixedFrameClock.h"
 
 #include <gtest/gtest.h>
 
