@@ -60,13 +60,14 @@ int Worse(int status, int other) {
 bool HasDisplay() {
 #ifdef __EMSCRIPTEN__
     return true;  // the page's canvas
-#endif
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
             return true;
         }
     }
     return false;
+#endif
 }
 
 // The files the run reads or writes besides the store, refused before anything is opened when
