@@ -266,6 +266,18 @@ struct FillSteps {
     }
 };
 
+// HOMESTEAD_WINDOW_SPEED=N (a whole number, 1 to 4): N game frames for every sixtieth of a second
+// of wall time, for tests that play whole levels in a window. The frames are the very same, only
+// fewer pictures are drawn of them, so a level ends sooner and still replays headless to the same
+// log. Anything else plays at the player's speed.
+double WindowSpeed() {
+    const char* wanted = std::getenv("HOMESTEAD_WINDOW_SPEED");
+    if (wanted == nullptr || wanted[0] < '1' || wanted[0] > '4' || wanted[1] != '\0') {
+        return 1.0;
+    }
+    return static_cast<double>(wanted[0] - '0');
+}
+
 // HOMESTEAD_FRAME_STATS=1: one line on stderr at the end, for measuring the pacing (and one for
 // the steps of a bar rolled on the fixed step, when the scene has one).
 struct FrameStats {
@@ -357,7 +369,8 @@ public:
             away = false;
         }
         // A paused engine still runs a frame per picture: the pause panel takes its clicks there.
-        const int due = engine.paused() ? 1 : frames.Advance(std::chrono::duration<double>(now - last).count());
+        const int due =
+            engine.paused() ? 1 : frames.Advance(speed * std::chrono::duration<double>(now - last).count());
         last = now;
         for (int i = 0; i < due && !finished; ++i) {
             engine.Step();
@@ -431,6 +444,7 @@ private:
     RunSession session;
     std::optional<InputRecorder> recorder;
     FixedFrameClock frames;
+    const double speed = WindowSpeed();
     FramePacer pacer;
     FrameStats stats;
     std::optional<FrameTimeReport> frameTimes;

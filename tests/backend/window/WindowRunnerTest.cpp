@@ -86,7 +86,8 @@ TEST_F(WindowRunnerTest, BotsWinInTheWindowAsHeadlessAndTheRecordedSessionReplay
         if (l.replayable) {
             args.insert(args.end(), {"--record", scratch.Path(tag + ".script")});
         }
-        runs.push_back(SpawnHomestead(scratch, display, tag, args));
+        // Four times the frames per wall second: the same frames, fewer pictures of them.
+        runs.push_back(SpawnHomestead(scratch, display, tag, args, {"HOMESTEAD_WINDOW_SPEED=4"}));
     }
     for (size_t i = 0; i < levels.size(); ++i) {
         const GameLevel& l = levels[i];
