@@ -71,6 +71,9 @@ protected:
     static float Opacity(const UiGeometry& g) { return g.vertices[0].color[3]; }
     // The scene fade: the last quad when it is laid over everything.
     static float Cover(const UiGeometry& g) {
+        if (g.vertices.empty()) {
+            return 0.0f;  // nothing drawn at all, so nothing laid over it
+        }
         const UiVertex& v = g.vertices.back();
         return v.halfSize[0] >= 539.0f ? v.color[3] : 0.0f;
     }
