@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "engine/ui/ShowEase.h"
@@ -27,7 +28,7 @@ Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const s
 
 // A root canvas that blocks the game and dims it, with the question's box in the middle.
 GameObject& AddConsentPanel(Scene& scene, AdsSceneHandles& handles) {
-    GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", ConsentSortingOrder);
+    GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", SortingOrders::Consent);
     panel.GetComponent<Canvas>()->blocksGameInput = true;
     panel.AddComponent<Image>().color = ScreenDim;
     panel.AddComponent<ShowEase>().kind = EaseKind::Fade;

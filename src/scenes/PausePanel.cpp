@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
@@ -22,7 +23,7 @@ const Vector2 PanelButtonSize{620.0f, 150.0f};
 }  // namespace
 
 Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "PausePanel", PausePanelSortingOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "PausePanel", SortingOrders::PausePanel);
     canvas.GetComponent<Canvas>()->blocksGameInput = true;
     // On an object of its own: the menu hears Escape while the panel is hidden.
     PauseMenu& menu = scene.CreateGameObject("PauseMenu").AddComponent<PauseMenu>();

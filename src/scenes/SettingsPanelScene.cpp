@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
@@ -24,8 +25,6 @@ const Color KeepBlue{0.3f, 0.5f, 0.85f, 1.0f};
 const Color NoticeGreen{0.2f, 0.55f, 0.3f, 1.0f};
 const Vector2 SmallButton{120.0f, 120.0f};
 const Vector2 WideButton{700.0f, 140.0f};
-// Above every panel; it takes no presses.
-constexpr int NoticeSortingOrder = 32500;
 
 GameObject& Backdrop(Scene& scene, const std::string& name, Transform& parent, const Color& color) {
     GameObject& g = Ui::CreateObject(scene, name, parent, RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
@@ -65,7 +64,7 @@ VolumeRowParts VolumeRow(Scene& scene, Transform& parent, const std::string& pre
 
 // The line the menu shows once after a reset.
 void AddResetNotice(Scene& scene) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "ResetNoticeCanvas", NoticeSortingOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "ResetNoticeCanvas", SortingOrders::ResetNotice);
     GameObject& banner = Ui::CreateAnchored(scene, "ResetNotice", canvas.transform(), {0.5f, 1.0f}, {0.0f, -110.0f},
                                             {760.0f, 130.0f});
     Image& face = banner.AddComponent<Image>();
@@ -80,7 +79,7 @@ void AddResetNotice(Scene& scene) {
 }  // namespace
 
 Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "SettingsPanel", SettingsPanelSortingOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "SettingsPanel", SortingOrders::SettingsPanel);
     canvas.GetComponent<Canvas>()->blocksGameInput = true;
     SettingsPanel& settings = scene.CreateGameObject("Settings").AddComponent<SettingsPanel>();
     settings.panel = canvas;
