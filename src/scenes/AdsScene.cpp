@@ -12,6 +12,7 @@
 #include "engine/ui/UiObjects.h"
 #include "engine/ui/ShowEase.h"
 #include "scenes/LevelFlowScene.h"
+#include "scenes/PanelShade.h"
 
 namespace {
 const Color ConsentShade{0.1f, 0.13f, 0.2f, 1.0f};
@@ -30,8 +31,7 @@ Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const s
 GameObject& AddConsentPanel(Scene& scene, AdsSceneHandles& handles) {
     GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", SortingOrders::Consent);
     panel.GetComponent<Canvas>()->blocksGameInput = true;
-    panel.AddComponent<Image>().color = ScreenDim;
-    panel.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    MakePanelShade(panel, ScreenDim);
     GameObject& box = Ui::CreateAnchored(scene, "ConsentBox", panel.transform(), Centre, {0.0f, 0.0f}, {980.0f, 880.0f});
     box.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Image& card = box.AddComponent<Image>();

@@ -1,6 +1,7 @@
 #include "scenes/LevelFlowScene.h"
 
 #include "scenes/AdsScene.h"
+#include "scenes/PanelShade.h"
 #include "scenes/PausePanel.h"
 
 #include "game/ads/AdConsent.h"
@@ -221,10 +222,7 @@ void AddCard(Scene& scene, Transform& panel, const Vector2& position, const Vect
 // A level-end panel: its shade over the whole screen fades in, and what sits on it ("Content")
 // pops in, both as drawn.
 GameObject& AddLevelEndPanel(Scene& scene, Transform& canvas, const std::string& name, Transform*& content) {
-    GameObject& panel = AddStretchedPanel(scene, canvas, name);
-    Image& shade = panel.AddComponent<Image>();
-    shade.color = PanelShade;
-    panel.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    GameObject& panel = MakePanelShade(AddStretchedPanel(scene, canvas, name), PanelShade);
     GameObject& onTop = AddStretchedPanel(scene, panel.transform(), "Content");
     onTop.AddComponent<ShowEase>().kind = EaseKind::Pop;
     content = &onTop.transform();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
+#include "scenes/PanelShade.h"
 #include "scenes/SettingsPanelScene.h"
 #include "game/settings/PauseMenu.h"
 #include "game/settings/SettingsPanel.h"
@@ -36,10 +37,7 @@ Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
         }
     };
 
-    GameObject& shade =
-        Ui::CreateObject(scene, "Shade", canvas.transform(), RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
-    shade.AddComponent<Image>().color = Shade;
-    shade.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    MakePanelShade(Ui::CreateObject(scene, "Shade", canvas.transform()), Shade);
     canvas.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Ui::CreateLabel(scene, canvas.transform(), "Title", "<b>Paused</b>", Centre, {0.0f, 520.0f}, {900.0f, 160.0f}, 110.0f)
         .alignment = TextAlignment::Center;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "scenes/LevelFlowScene.h"
+#include "scenes/PanelShade.h"
 #include "game/settings/SettingsKeys.h"
 #include "game/settings/SettingsPanel.h"
 #include "engine/ui/ShowEase.h"
@@ -25,12 +26,6 @@ const Color KeepBlue{0.3f, 0.5f, 0.85f, 1.0f};
 const Color NoticeGreen{0.2f, 0.55f, 0.3f, 1.0f};
 const Vector2 SmallButton{120.0f, 120.0f};
 const Vector2 WideButton{700.0f, 140.0f};
-
-GameObject& Backdrop(Scene& scene, const std::string& name, Transform& parent, const Color& color) {
-    GameObject& g = Ui::CreateObject(scene, name, parent, RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
-    g.AddComponent<Image>().color = color;
-    return g;
-}
 
 // "Sound   [-]  80  [+]  [On]": fills in the row's value label and mute button.
 struct VolumeRowParts {
@@ -92,7 +87,7 @@ Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
         };
     };
     Transform& root = canvas.transform();
-    Backdrop(scene, "Shade", root, Shade).AddComponent<ShowEase>().kind = EaseKind::Fade;
+    MakePanelShade(Ui::CreateObject(scene, "Shade", root), Shade);
     canvas.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Ui::CreateLabel(scene, root, "Title", "<b>Settings</b>", Centre, {0.0f, 640.0f}, {900.0f, 160.0f}, 100.0f);
     const VolumeRowParts sound = VolumeRow(scene, root, "Sound", "Sound", 420.0f, self, SettingsKeys::SoundVolume);
@@ -120,9 +115,7 @@ Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
                   call(&SettingsPanel::Close));
 
     // The confirmation covers the panel, so nothing else can be pressed while it asks.
-    GameObject& confirm = Ui::CreateObject(scene, "ResetConfirm", root, RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
-    confirm.AddComponent<Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
-    confirm.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    GameObject& confirm = MakePanelShade(Ui::CreateObject(scene, "ResetConfirm", root), Color{0.0f, 0.0f, 0.0f, 0.6f});
     GameObject& card = Ui::CreateAnchored(scene, "Card", confirm.transform(), Centre, {0.0f, -100.0f}, {900.0f, 520.0f});
     card.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Image& cardFace = card.AddComponent<Image>();
