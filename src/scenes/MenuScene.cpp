@@ -20,10 +20,10 @@
 #include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/AdsScene.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/AdsBuilder.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SettingsPanelScene.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "game/settings/SettingsPanel.h"
 
 #include <functional>

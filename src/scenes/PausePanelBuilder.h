@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 
-class PauseMenu;
+class PausePanel;
 class Scene;
 class Transform;
 
@@ -10,4 +10,4 @@ class Transform;
 // canvas), and the panel on a canvas of its own over everything, ads included (sorting order
 // SortingOrders::PausePanel, blocking the game's input), inactive until opened. Objects: "PauseButton",
 // "PausePanel" with "ResumeButton", "RestartLevelButton", "MenuButton", "SettingsButton".
-Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner);
+Ref<PausePanel> AddPausePanel(Scene& scene, Transform& corner);

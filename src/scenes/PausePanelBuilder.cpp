@@ -1,4 +1,4 @@
-#include "scenes/PausePanel.h"
+#include "scenes/PausePanelBuilder.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -8,10 +8,10 @@
 #include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/PanelShade.h"
-#include "scenes/SettingsPanelScene.h"
-#include "game/settings/PauseMenu.h"
+#include "scenes/SettingsPanelBuilder.h"
+#include "game/settings/PausePanel.h"
 #include "game/settings/SettingsPanel.h"
 #include "engine/ui/ShowEase.h"
 
@@ -23,13 +23,13 @@ const Color ButtonGrey{0.9f, 0.92f, 0.95f, 0.85f};
 const Vector2 PanelButtonSize{620.0f, 150.0f};
 }  // namespace
 
-Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
+Ref<PausePanel> AddPausePanel(Scene& scene, Transform& corner) {
     GameObject& canvas = Ui::CreateCanvas(scene, "PausePanel", SortingOrders::PausePanel);
     canvas.GetComponent<Canvas>()->blocksGameInput = true;
     // On an object of its own: the menu hears Escape while the panel is hidden.
-    PauseMenu& menu = scene.CreateGameObject("PauseMenu").AddComponent<PauseMenu>();
+    PausePanel& menu = scene.CreateGameObject("PauseMenu").AddComponent<PausePanel>();
     menu.panel = canvas;
-    const Ref<PauseMenu> self = menu;
+    const Ref<PausePanel> self = menu;
     const Ref<SettingsPanel> settings = AddSettingsPanel(scene);
     menu.openSettings = [settings] {
         if (settings) {
@@ -44,12 +44,12 @@ Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
     struct Entry {
         const char* name;
         const char* label;
-        void (PauseMenu::*action)();
+        void (PausePanel::*action)();
     };
-    const Entry entries[] = {{"ResumeButton", "Resume", &PauseMenu::Resume},
-                             {"RestartLevelButton", "Restart level", &PauseMenu::RestartLevel},
-                             {"MenuButton", "Menu", &PauseMenu::GoToMenu},
-                             {"SettingsButton", "Settings", &PauseMenu::OpenSettings}};
+    const Entry entries[] = {{"ResumeButton", "Resume", &PausePanel::Resume},
+                             {"RestartLevelButton", "Restart level", &PausePanel::RestartLevel},
+                             {"MenuButton", "Menu", &PausePanel::GoToMenu},
+                             {"SettingsButton", "Settings", &PausePanel::OpenSettings}};
     float y = 220.0f;
     for (const Entry& e : entries) {
         const auto action = e.action;

@@ -1,4 +1,4 @@
-#include "scenes/SettingsPanelScene.h"
+#include "scenes/SettingsPanelBuilder.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/PanelShade.h"
 #include "game/settings/SettingsKeys.h"
 #include "game/settings/SettingsPanel.h"

@@ -1,4 +1,4 @@
-#include "scenes/AdsScene.h"
+#include "scenes/AdsBuilder.h"
 
 #include "game/ads/AdConsent.h"
 #include "game/ads/GoogleAdmobHandler.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "engine/ui/ShowEase.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/PanelShade.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 
-#include "scenes/AdsScene.h"
+#include "scenes/AdsBuilder.h"
 #include "scenes/PanelShade.h"
-#include "scenes/PausePanel.h"
+#include "scenes/PausePanelBuilder.h"
 
 #include "game/ads/AdConsent.h"
 #include "core/events/EventAggregatorCleaner.h"
