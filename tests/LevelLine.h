@@ -1,9 +1,11 @@
 #pragma once
 
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The line the game prints at each level's end, "level N: Scene won|lost at X.XX s", taken apart
 // by hand: tools read it so, and a regular expression costs every test file that includes it
@@ -68,4 +70,39 @@ inline std::optional<LevelLine> ParseLevelLine(std::string_view text) {
     }
     out.seconds = std::stod(std::string(text.substr(0, whole + 3)));
     return out;
+}
+
+// A run's standard output made of level lines only, each ended by its newline; nothing when any
+// line is of another shape or the last one has no newline.
+inline std::optional<std::vector<LevelLine>> ParseLevelLines(std::string_view out) {
+    std::vector<LevelLine> lines;
+    while (!out.empty()) {
+        const size_t end = out.find('\n');
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        std::optional<LevelLine> line = ParseLevelLine(out.substr(0, end));
+        if (!line) {
+            return std::nullopt;
+        }
+        lines.push_back(std::move(*line));
+        out.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// Whether `out` is exactly these won levels, one line each, from level 1 on.
+inline bool AreWonLevels(std::string_view out, std::initializer_list<std::string_view> scenes) {
+    const std::optional<std::vector<LevelLine>> lines = ParseLevelLines(out);
+    if (!lines || lines->size() != scenes.size()) {
+        return false;
+    }
+    int level = 1;
+    auto scene = scenes.begin();
+    for (const LevelLine& line : *lines) {
+        if (line.level != level++ || line.scene != *scene++ || !line.won) {
+            return false;
+        }
+    }
+    return true;
 }

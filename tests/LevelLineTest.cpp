@@ -46,4 +46,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelLineCase{{"another_line"}, "Ad network: showing the ad of unit x", false}),
     CaseNames());
 
+// A whole run's output: every line a level line ended by its newline, the won levels in order.
+TEST(LevelLinesTest, AnOutputIsItsLevelLinesOrNone) {
+    const std::string two = "level 1: WoodCut won at 22.23 s\nlevel 2: SheepShave lost at 9.50 s\n";
+    const std::optional<std::vector<LevelLine>> lines = ParseLevelLines(two);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_EQ((*lines)[1].scene, "SheepShave");
+    EXPECT_FALSE((*lines)[1].won);
+    EXPECT_FALSE(ParseLevelLines("level 1: WoodCut won at 22.23 s"));  // no newline
+    EXPECT_FALSE(ParseLevelLines("level 1: WoodCut won at 22.23 s\nAd shown\n"));
+    EXPECT_TRUE(AreWonLevels("level 1: WoodCut won at 22.23 s\n", {"WoodCut"}));
+    EXPECT_FALSE(AreWonLevels(two, {"WoodCut", "SheepShave"}));  // the second was lost
+    EXPECT_FALSE(AreWonLevels("level 2: WoodCut won at 22.23 s\n", {"WoodCut"}));
+    EXPECT_FALSE(AreWonLevels("", {"WoodCut"}));
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/random/Random.h"
+#include "engine/text/ParseNumber.h"
 #include "scenes/BuildOrder.h"
 #include "scenes/GameContent.h"
 
@@ -24,13 +25,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -141,13 +142,12 @@ std::string ResolveScene(const Engine& engine, const std::string& given, RunOpti
     const std::string text = given.empty() ? options.startScene : given;
     const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     if (digits) {
-        int index = -1;
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-        if (ec != std::errc() || ptr != text.data() + text.size() || index >= engine.SceneCount()) {
+        const std::optional<int> index = ParseNumber<int>(text);
+        if (!index || *index >= engine.SceneCount()) {
             return "--scene: no scene with build index " + text + "; " + SceneList(engine);
         }
-        options.startSceneIndex = index;
-        options.startScene = engine.SceneNameAt(index);
+        options.startSceneIndex = *index;
+        options.startScene = engine.SceneNameAt(*index);
         return {};
     }
     const auto index = engine.BuildIndexOf(text);

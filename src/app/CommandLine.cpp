@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "engine/text/ParseNumber.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,17 +21,6 @@ Exit status: 0 done, 1 --levels not reached within --max-seconds, 2 bad usage or
   3 progress could not be saved, 4 the log, the sound file or standard output
   could not be written in full.
 Details: docs/COMMAND_LINE.md)";
-
-template <typename T>
-std::optional<T> WholeNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<double> Seconds(const std::string& text) {
     double value = 0.0;
@@ -156,7 +146,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (seedOption->count() > 0) {
-        const auto seed = WholeNumber<std::uint64_t>(seedText);
+        const auto seed = ParseNumber<std::uint64_t>(seedText);
         if (!seed) {
             return Fail("--seed: " + Shown(seedText) + " is not a whole number from 0 to 18446744073709551615");
         }
@@ -164,7 +154,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         run.seedGiven = true;
     }
     if (levelsOption->count() > 0) {
-        const auto levels = WholeNumber<int>(levelsText);
+        const auto levels = ParseNumber<int>(levelsText);
         if (!levels || *levels < 1) {
             return Fail("--levels: " + Shown(levelsText) + " is not a whole number of at least 1");
         }

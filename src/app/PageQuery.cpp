@@ -1,6 +1,7 @@
 #include "app/PageQuery.h"
 
 #include "app/CommandLine.h"
+#include "engine/text/ParseNumber.h"
 
 #include <algorithm>
 #include <optional>
@@ -89,7 +90,8 @@ PageQuery DecodePageQuery(std::string_view search, const std::vector<std::string
         if (*key == "scene") {
             const bool named = std::find(sceneNames.begin(), sceneNames.end(), *value) != sceneNames.end();
             const bool digits = value->find_first_not_of("0123456789") == std::string::npos;
-            const bool indexed = digits && value->size() < 9 && std::stoi(*value) < static_cast<int>(sceneNames.size());
+            const std::optional<int> index = digits ? ParseNumber<int>(*value) : std::nullopt;
+            const bool indexed = index && *index < static_cast<int>(sceneNames.size());
             if (named || indexed) {
                 scene = *value;
             } else {

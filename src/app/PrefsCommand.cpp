@@ -14,6 +14,7 @@
 #include "engine/prefs/PrefsJson.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/text/ParseNumber.h"
 
 namespace {
 // Contract: docs/CONTRACT.md (exit statuses).
@@ -36,16 +37,6 @@ const char* const Usage =
     "  reset-money           store the integer 0 under Money\n"
     "  reset-level           remove currentLevel\n"
     "  reset-upgrades        remove Bonus, BonusCost and PowerCost\n";
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 std::optional<float> ParseFloat(const std::string& text) {
     float value = 0.0f;
@@ -156,7 +147,7 @@ Invocation Check(const std::vector<std::string>& args) {
         if (auto bad = expect(2, "KEY V")) {
             return *bad;
         }
-        const auto value = ParseInt(args[2]);
+        const auto value = ParseNumber<int>(args[2]);
         if (!value) {
             return Fail(command, "\"" + args[2] + "\" is not a 32-bit integer");
         }

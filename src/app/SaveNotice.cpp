@@ -2,16 +2,12 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 
-namespace {
-// Above every canvas the scenes make, so no panel hides it.
-constexpr int NoticeSortingOrder = 1000;
-}  // namespace
-
 GameObject& MakeSaveNotice(Scene& scene) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "SaveNotice", NoticeSortingOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "SaveNotice", SortingOrders::SaveNotice);
     canvas.SetActive(false);
     // A dark strip under the words, so they read over any sky, sun or panel.
     // Along the bottom edge: the top holds the balance and the level's circles.

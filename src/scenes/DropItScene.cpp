@@ -19,8 +19,8 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/FirstLevelHintScene.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/FirstLevelHintBuilder.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/SceneBuilders.h"
 #include "game/woodcut/GameConstants.h"
 

@@ -13,7 +13,7 @@
 #include "game/growit/GrowProgressBar.h"
 #include "game/growit/GrowStageManager.h"
 #include "game/levelflow/FirstLevelHint.h"
-#include "scenes/FirstLevelHintScene.h"
+#include "scenes/FirstLevelHintBuilder.h"
 #include "game/growit/GrowUIManager.h"
 #include "game/growit/Pointer.h"
 #include "game/growit/RidgeController.h"
@@ -33,7 +33,7 @@
 #include "engine/shape/MeshShape.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/SceneBuilders.h"
 
 #include <array>

@@ -17,12 +17,13 @@
 #include "engine/shape/MeshShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/AdsScene.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/AdsBuilder.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/SettingsPanelScene.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "game/settings/SettingsPanel.h"
 
 #include <functional>
@@ -293,7 +294,7 @@ void BuildMenuScene(Scene& scene) {
 
     const Ref<MainMenu> menu = scene.CreateGameObject("MainMenu").AddComponent<MainMenu>();
 
-    GameObject& canvas = Ui::CreateCanvas(scene, "Canvas");
+    GameObject& canvas = Ui::CreateCanvas(scene, "Canvas", SortingOrders::Level);
     GameObject& panel = Ui::CreateObject(scene, "MainMenuPanel", canvas.transform());
     panel.GetComponent<RectTransform>()->SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
     GameObject& title = Ui::CreateAnchored(scene, "Title", panel.transform(), TopCentre, {0.0f, -250.0f},

@@ -18,10 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/FirstLevelHintScene.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/FirstLevelHintBuilder.h"
+#include "scenes/LevelFlowBuilder.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/WoodCutDiskPhase.h"
 #include "game/woodcut/AttackBar.h"
@@ -116,9 +117,6 @@ constexpr float FloorSize = 400.0f;
 const Vector2 UpgradeShown{0.0f, 24.0f};
 const Vector2 UpgradeHidden{0.0f, -260.0f};
 const Vector2 UpgradeSize{1000.0f, 200.0f};
-// Its own canvas above the level flow's: it stays usable over the win panel's shade between
-// levels. Advertisements and anything modal must come above it.
-constexpr int UpgradeCanvasOrder = 1;
 // The bar's sweet spot: the middle, where a stop deals the full power.
 const Color SweetSpot{0.3f, 0.95f, 0.35f, 1.0f};
 
@@ -287,8 +285,7 @@ PrefabRef DamageTextPrefab() {
 
 Hud AddHud(Scene& scene) {
     Hud hud;
-    // Under the level flow's canvas, so its panels cover the game.
-    GameObject& canvas = Ui::CreateCanvas(scene, "WoodCutCanvas", -1);
+    GameObject& canvas = Ui::CreateCanvas(scene, "WoodCutCanvas", SortingOrders::GameHud);
     AddHealthPanel(scene, canvas.transform(), hud);
     AddForcePanel(scene, canvas.transform(), hud);
     GameObject& popUps = Ui::CreateObject(scene, "DamageTexts", canvas.transform());
@@ -355,7 +352,7 @@ UpgradeLabels AddUpgradeButton(Scene& scene, Transform& panel, const std::string
 }
 
 void AddUpgradePanel(Scene& scene, const Ref<PlayerCutter>& cutter, const Hud& hud) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "UpgradeCanvas", UpgradeCanvasOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "UpgradeCanvas", SortingOrders::Upgrades);
     GameObject& panel =
         Ui::CreateAnchored(scene, "UpgradePanel", canvas.transform(), BottomCentre, UpgradeShown, UpgradeSize);
     panel.AddComponent<UpgradesManager>();

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/audio/WavFile.h"
 #include "engine/prefs/PrefsTestFolder.h"
+#include "LevelLine.h"
 #include "TableCase.h"
 #include "app/GameBots.h"
 #include "bots/BotRegistry.h"
@@ -29,7 +30,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -43,14 +43,33 @@ struct SoundLine {
     long long frame;
     std::string sound;
 };
+// A line {"frame":N,"level":"info","message":"sound: NAME"...}, NAME in lower case and hyphens.
+std::optional<SoundLine> SoundLogged(const std::string& text) {
+    const std::string opening = "{\"frame\":";
+    const std::string between = ",\"level\":\"info\",\"message\":\"sound: ";
+    const size_t at = text.find(opening);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const size_t digits = at + opening.size();
+    const size_t digitsEnd = text.find_first_not_of("0123456789", digits);
+    if (digitsEnd == digits || digitsEnd == std::string::npos || text.compare(digitsEnd, between.size(), between) != 0) {
+        return std::nullopt;
+    }
+    const size_t name = digitsEnd + between.size();
+    const size_t nameEnd = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", name);
+    if (nameEnd == name || nameEnd == std::string::npos || text[nameEnd] != '"') {
+        return std::nullopt;
+    }
+    return SoundLine{std::stoll(text.substr(digits, digitsEnd - digits)), text.substr(name, nameEnd - name)};
+}
+
 std::vector<SoundLine> SoundsLogged(const std::string& logText) {
-    static const std::regex line(R"re(\{"frame":([0-9]+),"level":"info","message":"sound: ([a-z-]+)")re");
     std::vector<SoundLine> sounds;
     std::istringstream in(logText);
     for (std::string text; std::getline(in, text);) {
-        std::smatch m;
-        if (std::regex_search(text, m, line)) {
-            sounds.push_back({std::stoll(m[1]), m[2]});
+        if (const std::optional<SoundLine> sound = SoundLogged(text)) {
+            sounds.push_back(*sound);
         }
     }
     return sounds;
@@ -89,8 +108,15 @@ TEST_P(GameSoundsTest, ALevelPlaysTheGamesSoundsIntoAnUnclippedMix) {
     const std::string wavPath = folder.Path("run.wav");
     const ProcessRun run = Level(c.what, "store", {"--log", log, "--audio-out", wavPath});
     ASSERT_EQ(run.status, 0) << run.err;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(run.out, m, std::regex(" won at ([0-9.]+) s"))) << run.out;
+    std::optional<LevelLine> won;
+    std::istringstream printed(run.out);
+    for (std::string line; !won && std::getline(printed, line);) {
+        won = ParseLevelLine(line);
+        if (won && !won->won) {
+            won.reset();
+        }
+    }
+    ASSERT_TRUE(won) << run.out;
 
     std::set<std::string> heard;
     for (const SoundLine& s : SoundsLogged(ReadWholeFile(log))) {
@@ -108,7 +134,7 @@ TEST_P(GameSoundsTest, ALevelPlaysTheGamesSoundsIntoAnUnclippedMix) {
     EXPECT_EQ(wav.bitsPerSample, 16);
     // As long as the run, to the frame: the level ends in the frame the time is printed for.
     const double seconds = static_cast<double>(wav.samples.size()) / 2.0 / 48000.0;
-    EXPECT_NEAR(seconds, std::stod(m[1]), 1.0 / 60.0 + 0.01);
+    EXPECT_NEAR(seconds, won->seconds, 1.0 / 60.0 + 0.01);
     EXPECT_GT(wav.Peak(), 1000) << "heard";
     EXPECT_LE(wav.Peak(), CeilingPcm) << "never clipped";
 }

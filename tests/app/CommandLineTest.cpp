@@ -1,3 +1,4 @@
+#include "LevelLine.h"
 #include "app/HomesteadProcess.h"
 
 #include "engine/prefs/PrefsStore.h"
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -376,7 +376,10 @@ TEST_F(CommandLineTest, AutoplayPrintsALineForEachLevel) {
     const ProcessRun run =
         Run({"--headless", "--scene", "WoodCut", "--autoplay", "--levels", "1", "--seed", "1", "--prefs", prefsPath});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::regex_match(run.out, std::regex("level 1: WoodCut (won|lost) at [0-9]+\\.[0-9]{2} s\n"))) << run.out;
+    const std::optional<std::vector<LevelLine>> lines = ParseLevelLines(run.out);
+    ASSERT_TRUE(lines && lines->size() == 1) << run.out;
+    EXPECT_EQ(lines->front().level, 1) << run.out;
+    EXPECT_EQ(lines->front().scene, "WoodCut") << run.out;
 }
 
 // A FIFO, a folder or a device named for a file the run reads or writes is refused at once,

@@ -3,7 +3,7 @@
 #include "game/ads/AdConsent.h"
 #include "game/ads/AdsFixture.h"
 #include "game/levelflow/DevMode.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 
 #include <memory>
 #include <vector>

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "install/ToolRun.h"
 #include "engine/prefs/PrefsTestFolder.h"
@@ -26,9 +26,15 @@ std::string SkipMessage(const std::string& tool) {
 // Every word of `text` that looks like a long option, such as "--max-seconds".
 std::set<std::string> LongOptions(const std::string& text) {
     std::set<std::string> found;
-    const std::regex option("--[a-z][a-z0-9-]*");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (size_t at = text.find("--"); at != std::string::npos;) {
+        const size_t name = at + 2;
+        if (name < text.size() && text[name] >= 'a' && text[name] <= 'z') {
+            const size_t end = std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-", name), text.size());
+            found.insert(text.substr(at, end - at));
+            at = text.find("--", end);
+        } else {
+            at = text.find("--", at + 1);
+        }
     }
     return found;
 }
@@ -44,18 +50,51 @@ std::string InRoff(const std::string& word) {
 
 // Every path under docs/ that `text` names, such as "docs/INPUT_SCRIPT.md".
 std::set<std::string> DocPaths(const std::string& text) {
+    const auto isAlnum = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
     std::set<std::string> found;
-    const std::regex path("docs/[A-Za-z0-9_/.-]*[A-Za-z0-9]");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (size_t at = text.find("docs/"); at != std::string::npos;) {
+        size_t end = at + 5;
+        while (end < text.size() && (isAlnum(text[end]) || std::string_view("_/.-").find(text[end]) != std::string_view::npos)) {
+            ++end;
+        }
+        // The path ends at its last letter or digit: a full stop or a slash after it is the text's.
+        size_t last = end;
+        while (last > at + 5 && !isAlnum(text[last - 1])) {
+            --last;
+        }
+        if (last > at + 5) {
+            found.insert(text.substr(at, last - at));
+            at = text.find("docs/", last);
+        } else {
+            at = text.find("docs/", at + 1);
+        }
     }
     return found;
 }
 
+// The first "N.N.N" in the line.
 std::string TrimmedVersion(const std::string& versionLine) {
-    std::smatch m;
-    const std::regex version("([0-9]+\\.[0-9]+\\.[0-9]+)");
-    return std::regex_search(versionLine, m, version) ? m[1].str() : std::string();
+    const auto digitsFrom = [&](size_t at) {
+        size_t end = at;
+        while (end < versionLine.size() && versionLine[end] >= '0' && versionLine[end] <= '9') {
+            ++end;
+        }
+        return end;
+    };
+    for (size_t at = 0; at < versionLine.size(); ++at) {
+        size_t end = digitsFrom(at);
+        bool whole = end > at;
+        for (int part = 0; whole && part < 2; ++part) {
+            whole = end < versionLine.size() && versionLine[end] == '.' && digitsFrom(end + 1) > end + 1;
+            if (whole) {
+                end = digitsFrom(end + 1);
+            }
+        }
+        if (whole) {
+            return versionLine.substr(at, end - at);
+        }
+    }
+    return std::string();
 }
 }  // namespace
 
@@ -114,9 +153,11 @@ TEST(InstallTree, HoldsEveryDocTheReadmeAndTheHelpPointAt) {
 
 TEST(DesktopEntry, HasKeywordsASoftwareCentreSearchesBy) {
     const std::string entry = ReadWholeFile(SourceDir + "/data/" + AppId + ".desktop");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(entry, m, std::regex("\nKeywords=([^\n]*)\n"))) << entry;
-    EXPECT_GE(std::count(m[1].first, m[1].second, ';'), 3) << m[1].str();
+    const size_t at = entry.find("\nKeywords=");
+    const size_t end = at == std::string::npos ? at : entry.find('\n', at + 1);
+    ASSERT_NE(end, std::string::npos) << entry;
+    const std::string keywords = entry.substr(at + 10, end - at - 10);
+    EXPECT_GE(std::count(keywords.begin(), keywords.end(), ';'), 3) << keywords;
 }
 
 TEST(DesktopEntry, PassesDesktopFileValidate) {
@@ -143,9 +184,13 @@ TEST(Metainfo, PassesAppstreamValidateAndNamesTheVersionTheBinaryPrints) {
     // A screenshot address names a picture of this tree's docs/screenshots/, where the published
     // copy of the tree has it; none at all until there is a host.
     const std::string text = ReadWholeFile(metainfo);
-    const std::regex image("<image>([^<]*)</image>");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), image); it != std::sregex_iterator(); ++it) {
-        const std::string address = (*it)[1].str();
+    for (size_t open = text.find("<image>"); open != std::string::npos; open = text.find("<image>", open + 1)) {
+        const size_t start = open + 7;
+        const size_t close = text.find('<', start);
+        if (close == std::string::npos || text.compare(close, 8, "</image>") != 0) {
+            continue;
+        }
+        const std::string address = text.substr(start, close - start);
         const size_t at = address.find("/docs/screenshots/");
         ASSERT_NE(at, std::string::npos) << address << " is no picture of this tree";
         EXPECT_TRUE(std::filesystem::is_regular_file(SourceDir + address.substr(at))) << address;

@@ -1,10 +1,10 @@
+#include "LevelLine.h"
 #include "app/HomesteadProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,7 +149,6 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
         {"hostile nesting", R"({"version": 1, "x": )" + deep + "}"},
     };
     // Text and binary files that are not saves at all are refused instead (ForeignFileTest).
-    const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
     int n = 0;
     for (const Case& c : cases) {
         const std::string dir = folder.Path("case" + std::to_string(n++));
@@ -161,7 +160,7 @@ TEST_F(BadInputTest, ACorruptSaveIsMovedAsideAndTheGamePlaysOn) {
         const ProcessRun run =
             Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", prefs, "--log", log});
         EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
-        EXPECT_TRUE(std::regex_match(run.out, wonLine)) << c.name << "\n" << run.out;
+        EXPECT_TRUE(AreWonLevels(run.out, {"GrowIt"})) << c.name << "\n" << run.out;
 
         std::string aside;
         for (const std::string& name : folder.Names(dir)) {
@@ -206,7 +205,6 @@ TEST_F(BadInputTest, ASaveWithOneBadValueKeepsItsOtherKeys) {
         {"escape bytes", "\"ints\": {\"Keep\": 7, \"currentLevel\": \"\\u001b[2J\xc3\xa9\"}",
          R"(int "currentLevel" is "\u001b[2J\xc3\xa9", not a 32-bit integer)"},
     };
-    const std::regex wonLine("level 1: GrowIt won at [0-9]+\\.[0-9]{2} s\n");
     int n = 0;
     for (const Case& c : cases) {
         const std::string dir = folder.Path("partial" + std::to_string(n++));
@@ -217,7 +215,7 @@ TEST_F(BadInputTest, ASaveWithOneBadValueKeepsItsOtherKeys) {
 
         const ProcessRun run = Run({"--headless", "--scene", "GrowIt", "--autoplay", "--levels", "1", "--prefs", prefs});
         EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
-        EXPECT_TRUE(std::regex_match(run.out, wonLine)) << c.name << "\n" << run.out;
+        EXPECT_TRUE(AreWonLevels(run.out, {"GrowIt"})) << c.name << "\n" << run.out;
         std::vector<std::string> asides;
         for (const std::string& name : folder.Names(dir)) {
             if (name.rfind("prefs.json.corrupt-", 0) == 0) {
@@ -263,14 +261,13 @@ TEST_F(BadInputTest, ExtremeStoredValuesStillPlayTwoLevels) {
         {"balance near the float maximum", R"({"version":1,"floats":{"Money":3.4e38}})", "Money", "2000000000\n"},
         {"level counter at the bottom", R"({"version":1,"ints":{"currentLevel":-2147483648}})", "Money", "49\n"},  // paid as levels 1 and 2: 16.5 truncated, plus 33
     };
-    const std::regex twoWon("level 1: WoodCut won at [0-9.]+ s\nlevel 2: SheepShave won at [0-9.]+ s\n");
     int n = 0;
     for (const Case& c : cases) {
         const std::string prefs = folder.Path("extreme" + std::to_string(n++) + ".json");
         WriteWholeFile(prefs, c.save);
         const ProcessRun run = Run({"--headless", "--scene", "WoodCut", "--autoplay", "--levels", "2", "--prefs", prefs});
         EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
-        EXPECT_TRUE(std::regex_match(run.out, twoWon)) << c.name << "\n" << run.out;
+        EXPECT_TRUE(AreWonLevels(run.out, {"WoodCut", "SheepShave"})) << c.name << "\n" << run.out;
         EXPECT_EQ(run.err.find("[error]") != std::string::npos, c.errorExpected) << c.name << "\n" << run.err;
         const ProcessRun get = Run({"--prefs", prefs, "prefs", "get", c.key});
         EXPECT_EQ(get.out, c.expected) << c.name;

@@ -1,3 +1,4 @@
+#include "LevelLine.h"
 #include "app/HomesteadProcess.h"
 #include "soak/WatchedRun.h"
 
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
-#include <regex>
 #include <string>
 
 namespace {
@@ -28,7 +28,6 @@ TEST(KilledRunTest, TheNextStartPlaysOnFromAnIntactSave) {
     const std::string prefs = folder.Path("save/prefs.json");
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delayMicros(0, 40000);
-    const std::regex levelLine("level ([0-9]+): [A-Za-z]+ won at [0-9.]+ s");
     float money = 0.0f;
     float level = 1.0f;  // an absent counter is level 1
     for (int round = 1; round <= 6; ++round) {
@@ -38,7 +37,8 @@ TEST(KilledRunTest, TheNextStartPlaysOnFromAnIntactSave) {
         const WatchedRun run = RunWatched(
             folder, {"--headless", "--autoplay", "--levels", "40", "--seed", std::to_string(round), "--prefs", prefs},
             300.0, [&](pid_t pid, const std::string& line) {
-                if (std::regex_match(line, levelLine) && ++levelsSeen == round) {
+                const std::optional<LevelLine> ended = ParseLevelLine(line);
+                if (ended && ended->won && ++levelsSeen == round) {
                     ::usleep(static_cast<useconds_t>(delayMicros(random)));
                     ::kill(pid, SIGKILL);
                 }

@@ -1,3 +1,4 @@
+#include "LevelLine.h"
 #include "app/GameBots.h"
 #include "app/HeadlessRunner.h"
 #include "engine/ads/AdNetwork.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -58,8 +58,13 @@ TEST(StallTest, EveryGameIsWonThroughFiveSecondStallsBetweenFrames) {
                 }
             }
         }
-        EXPECT_TRUE(std::regex_search(out.str(), std::regex(std::string("^level 1: ") + sceneName + " won at [0-9.]+ s\n")))
-            << sceneName << ": " << out.str();
+        // The output opens with the level's win, on a line of its own.
+        const std::string printed = out.str();
+        const size_t lineEnd = printed.find('\n');
+        const std::optional<LevelLine> first =
+            lineEnd == std::string::npos ? std::nullopt : ParseLevelLine(std::string_view(printed).substr(0, lineEnd));
+        EXPECT_TRUE(first && first->level == 1 && first->scene == sceneName && first->won)
+            << sceneName << ": " << printed;
         EXPECT_TRUE(log.Messages(LogLevel::Error).empty())
             << sceneName << ": " << (log.Messages(LogLevel::Error).empty() ? "" : log.Messages(LogLevel::Error)[0]);
         int shown = 0;

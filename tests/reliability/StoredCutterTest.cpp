@@ -1,9 +1,9 @@
+#include "LevelLine.h"
 #include "app/HomesteadProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,6 @@ std::string SaveAfterPowerUpgrades(int upgrades) {
     return R"({"version":1,"floats":{"Power":)" + Shortest(power) + R"(,"PowerCost":)" + Shortest(cost) + "}}";
 }
 
-const std::regex WoodCutWon("level 1: WoodCut won at [0-9]+\\.[0-9]{2} s\n");
 
 class StoredCutterTest : public ::testing::Test {
 protected:
@@ -53,7 +52,7 @@ TEST_F(StoredCutterTest, AnUpgradedCutterStillWinsTheWoodCut) {
         for (const int seed : {1, 2}) {
             const ProcessRun run = PlayWoodCut(SaveAfterPowerUpgrades(upgrades), seed);
             EXPECT_EQ(run.status, 0) << upgrades << " upgrades, seed " << seed << ": " << run.err;
-            EXPECT_TRUE(std::regex_match(run.out, WoodCutWon)) << upgrades << " upgrades, seed " << seed;
+            EXPECT_TRUE(AreWonLevels(run.out, {"WoodCut"})) << upgrades << " upgrades, seed " << seed;
         }
     }
 }
@@ -73,6 +72,6 @@ TEST_F(StoredCutterTest, AStoredPowerThatCannotChopDoesNotLockTheGame) {
     for (const Case& c : cases) {
         const ProcessRun run = PlayWoodCut(c.save, 1);
         EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
-        EXPECT_TRUE(std::regex_match(run.out, WoodCutWon)) << c.name;
+        EXPECT_TRUE(AreWonLevels(run.out, {"WoodCut"})) << c.name;
     }
 }

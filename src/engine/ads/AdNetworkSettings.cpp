@@ -1,28 +1,17 @@
 #include "engine/ads/AdNetworkSettings.h"
 
 #include "engine/log/Debug.h"
+#include "engine/text/ParseNumber.h"
 
-#include <charconv>
 #include <cstdlib>
 
 namespace {
-template <typename T>
-std::optional<T> ParseWhole(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 void ReadSeconds(const EnvironmentLookup& lookup, const char* name, float& field) {
     const std::optional<std::string> text = lookup(name);
     if (!text) {
         return;
     }
-    const std::optional<float> value = ParseWhole<float>(*text);
+    const std::optional<float> value = ParseNumber<float>(*text);
     if (!value || !(*value >= 0.0f) || *value > 86400.0f) {
         Debug::LogWarning(std::string(name) + " = '" + *text + "' is not a number of seconds from 0 to 86400; it is ignored");
         return;
@@ -44,7 +33,7 @@ AdNetworkSettings AdNetworkSettingsFrom(const EnvironmentLookup& lookup) {
     ReadSeconds(lookup, "HOMESTEAD_ADS_LATENCY", settings.loadLatencySeconds);
     ReadSeconds(lookup, "HOMESTEAD_ADS_CLOSE_DELAY", settings.closeButtonDelaySeconds);
     if (const std::optional<std::string> text = lookup("HOMESTEAD_ADS_FAIL_RATE")) {
-        const std::optional<float> rate = ParseWhole<float>(*text);
+        const std::optional<float> rate = ParseNumber<float>(*text);
         if (rate && *rate >= 0.0f && *rate <= 1.0f) {
             settings.failRate = *rate;
         } else {
@@ -52,7 +41,7 @@ AdNetworkSettings AdNetworkSettingsFrom(const EnvironmentLookup& lookup) {
         }
     }
     if (const std::optional<std::string> text = lookup("HOMESTEAD_ADS_SEED")) {
-        if (const std::optional<std::uint64_t> seed = ParseWhole<std::uint64_t>(*text)) {
+        if (const std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(*text)) {
             settings.seed = *seed;
         } else {
             Debug::LogWarning("HOMESTEAD_ADS_SEED = '" + *text + "' is not a whole number; it is ignored");

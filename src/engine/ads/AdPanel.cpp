@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 
@@ -39,7 +40,7 @@ AdPanel& AdPanel::Open(Scene& scene, const std::shared_ptr<InterstitialAd>& show
         root.layer = 5;
         root.AddComponent<RectTransform>().SetStretched(0.0f, 0.0f, 0.0f, 0.0f);
         Canvas& canvas = root.AddComponent<Canvas>();
-        canvas.sortingOrder = SortingOrder;
+        canvas.sortingOrder = SortingOrders::Advertisement;
         canvas.blocksGameInput = true;
         // Full screen and a raycast target: nothing drawn beneath can be pressed.
         root.AddComponent<Image>().color = Backdrop;

@@ -11,7 +11,7 @@ class InterstitialAd;
 class Scene;
 class Text;
 
-// The advertisement on screen: a canvas over everything (sortingOrder AdPanel::SortingOrder,
+// The advertisement on screen: a canvas over everything (SortingOrders::Advertisement,
 // blocksGameInput) so the game beneath sees no pointer input while it is up, and a hold on the
 // engine, so the game's time stands still behind it: what the level's end shows (the panel, the
 // confetti, the coins counting up) plays once it is closed, not hidden under it. Its close button,
@@ -19,7 +19,6 @@ class Text;
 // the panel and reports the close to the network.
 class AdPanel : public Component {
 public:
-    static constexpr int SortingOrder = 30000;
     // Contract: docs/CONTRACT.md (names the ad closer finds).
     static constexpr const char* ObjectName = "AdPanel";
     static constexpr const char* CloseButtonName = "AdCloseButton";

@@ -6,12 +6,12 @@
 #include "engine/log/Debug.h"
 #include "engine/log/Format.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/ParseNumber.h"
 #include "game/levelflow/GameConstants.h"
 #include "game/levelflow/MoneyParameters.h"
 #include "game/levelflow/WholeNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <cmath>
 #include <limits>
@@ -39,12 +39,7 @@ int ParseWholeNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
-    int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
-        return 0;
-    }
-    return value;
+    return ParseNumber<int>(text).value_or(0);
 }
 }  // namespace
 

@@ -10,7 +10,7 @@ class Image;
 class Text;
 
 // The settings, reached from the menu and the pause panel: sound and music volume (steps of 10,
-// and mute), fullscreen on / off, "Ad choices" (the consent question again, AdChoices.h) and
+// and mute), fullscreen on / off, "Ad choices" (the consent question again, game/ads/AdConsent.h) and
 // "Reset progress" (after a confirmation: the store's "reset-everything", then the menu). Every
 // change is written to the store at once (SettingsKeys.h). While it is up it holds Escape, which
 // closes it.

@@ -10,7 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/PausePanel.h"
+#include "scenes/PausePanelBuilder.h"
 
 class Ticker : public Component {
 public:

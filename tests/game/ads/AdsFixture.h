@@ -18,7 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjects.h"
 #include "engine/ui/UiSystem.h"
-#include "scenes/AdsScene.h"
+#include "scenes/AdsBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 std::set<std::string> TableNames() {
@@ -46,10 +47,26 @@ TEST(SoundTableTest, EveryRowMakesASoundThatFitsTheMix) {
     }
 }
 
+// The names of every Audio::Play("name" and Audio::Loop("name" in a source text.
+std::vector<std::string> SoundsCalled(const std::string& source) {
+    std::vector<std::string> found;
+    for (size_t at = source.find("Audio::"); at != std::string::npos; at = source.find("Audio::", at + 1)) {
+        const size_t open = at + std::string("Audio::").size();
+        if (source.compare(open, 6, "Play(\"") != 0 && source.compare(open, 6, "Loop(\"") != 0) {
+            continue;
+        }
+        const size_t name = open + 6;
+        const size_t end = source.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", name);
+        if (end != name && end != std::string::npos && source[end] == '"') {
+            found.push_back(source.substr(name, end - name));
+        }
+    }
+    return found;
+}
+
 // A name typed wrong at a call would be silent in the game and only a warning in the log.
 TEST(SoundTableTest, EverySoundGameCodeAsksForIsInTheTable) {
     const std::set<std::string> names = TableNames();
-    const std::regex call(R"re(Audio::(Play|Loop)\("([a-z-]+)")re");
     int calls = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(HOMESTEAD_SOURCE_DIR) + "/src")) {
         if (entry.path().extension() != ".cpp") {
@@ -59,9 +76,9 @@ TEST(SoundTableTest, EverySoundGameCodeAsksForIsInTheTable) {
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
-        for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) {
+        for (const std::string& name : SoundsCalled(source)) {
             ++calls;
-            EXPECT_TRUE(names.count((*m)[2])) << (*m)[2] << " in " << entry.path();
+            EXPECT_TRUE(names.count(name)) << name << " in " << entry.path();
         }
     }
     EXPECT_GT(calls, 20);

@@ -12,7 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/ui/Text.h"
 #include "scenes/BuildOrder.h"
-#include "scenes/FirstLevelHintScene.h"
+#include "scenes/FirstLevelHintBuilder.h"
 
 #include <memory>
 #include <string>

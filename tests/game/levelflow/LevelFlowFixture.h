@@ -5,7 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
 #include "backend/draw/TextLayout.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
-#include "scenes/AdsScene.h"
-#include "scenes/LevelFlowScene.h"
-#include "scenes/SettingsPanelScene.h"
+#include "scenes/AdsBuilder.h"
+#include "scenes/LevelFlowBuilder.h"
+#include "scenes/SettingsPanelBuilder.h"
 #include "game/settings/SettingsKeys.h"
 #include "game/settings/SettingsPanel.h"
 

@@ -2,14 +2,12 @@
 
 #include "engine/scene/Object.h"
 
-class PauseMenu;
+class PausePanel;
 class Scene;
 class Transform;
 
 // Builds a level's pause: the pause button in the top-left corner of `corner` (the level's
 // canvas), and the panel on a canvas of its own over everything, ads included (sorting order
-// PausePanelSortingOrder, blocking the game's input), inactive until opened. Objects: "PauseButton",
+// SortingOrders::PausePanel, blocking the game's input), inactive until opened. Objects: "PauseButton",
 // "PausePanel" with "ResumeButton", "RestartLevelButton", "MenuButton", "SettingsButton".
-Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner);
-
-inline constexpr int PausePanelSortingOrder = 31000;
+Ref<PausePanel> AddPausePanel(Scene& scene, Transform& corner);

@@ -1,4 +1,4 @@
-#include "scenes/FirstLevelHintScene.h"
+#include "scenes/FirstLevelHintBuilder.h"
 
 #include "game/levelflow/FirstLevelHint.h"
 #include "engine/scene/Scene.h"

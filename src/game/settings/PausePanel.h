@@ -15,7 +15,7 @@ class GameObject;
 //
 // Pausing is the window's business: where the engine does not allow it (headless, and so in the
 // replay of a recorded window session) the panel never opens and nothing else changes.
-class PauseMenu : public Component {
+class PausePanel : public Component {
 public:
     Ref<GameObject> panel;             // inactive until opened
     std::string menuScene = "Menu";

@@ -1,15 +1,17 @@
-#include "scenes/PausePanel.h"
+#include "scenes/PausePanelBuilder.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/LevelFlowScene.h"
-#include "scenes/SettingsPanelScene.h"
-#include "game/settings/PauseMenu.h"
+#include "scenes/LevelFlowBuilder.h"
+#include "scenes/PanelShade.h"
+#include "scenes/SettingsPanelBuilder.h"
+#include "game/settings/PausePanel.h"
 #include "game/settings/SettingsPanel.h"
 #include "engine/ui/ShowEase.h"
 
@@ -21,13 +23,13 @@ const Color ButtonGrey{0.9f, 0.92f, 0.95f, 0.85f};
 const Vector2 PanelButtonSize{620.0f, 150.0f};
 }  // namespace
 
-Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "PausePanel", PausePanelSortingOrder);
+Ref<PausePanel> AddPausePanel(Scene& scene, Transform& corner) {
+    GameObject& canvas = Ui::CreateCanvas(scene, "PausePanel", SortingOrders::PausePanel);
     canvas.GetComponent<Canvas>()->blocksGameInput = true;
     // On an object of its own: the menu hears Escape while the panel is hidden.
-    PauseMenu& menu = scene.CreateGameObject("PauseMenu").AddComponent<PauseMenu>();
+    PausePanel& menu = scene.CreateGameObject("PauseMenu").AddComponent<PausePanel>();
     menu.panel = canvas;
-    const Ref<PauseMenu> self = menu;
+    const Ref<PausePanel> self = menu;
     const Ref<SettingsPanel> settings = AddSettingsPanel(scene);
     menu.openSettings = [settings] {
         if (settings) {
@@ -35,22 +37,19 @@ Ref<PauseMenu> AddPausePanel(Scene& scene, Transform& corner) {
         }
     };
 
-    GameObject& shade =
-        Ui::CreateObject(scene, "Shade", canvas.transform(), RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
-    shade.AddComponent<Image>().color = Shade;
-    shade.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    MakePanelShade(Ui::CreateObject(scene, "Shade", canvas.transform()), Shade);
     canvas.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Ui::CreateLabel(scene, canvas.transform(), "Title", "<b>Paused</b>", Centre, {0.0f, 520.0f}, {900.0f, 160.0f}, 110.0f)
         .alignment = TextAlignment::Center;
     struct Entry {
         const char* name;
         const char* label;
-        void (PauseMenu::*action)();
+        void (PausePanel::*action)();
     };
-    const Entry entries[] = {{"ResumeButton", "Resume", &PauseMenu::Resume},
-                             {"RestartLevelButton", "Restart level", &PauseMenu::RestartLevel},
-                             {"MenuButton", "Menu", &PauseMenu::GoToMenu},
-                             {"SettingsButton", "Settings", &PauseMenu::OpenSettings}};
+    const Entry entries[] = {{"ResumeButton", "Resume", &PausePanel::Resume},
+                             {"RestartLevelButton", "Restart level", &PausePanel::RestartLevel},
+                             {"MenuButton", "Menu", &PausePanel::GoToMenu},
+                             {"SettingsButton", "Settings", &PausePanel::OpenSettings}};
     float y = 220.0f;
     for (const Entry& e : entries) {
         const auto action = e.action;

@@ -8,7 +8,7 @@
 #include "engine/loop/StillnessScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/settings/PauseMenu.h"
+#include "game/settings/PausePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct Snapshot {
 
 Snapshot SnapshotOf(Engine& engine) { return {GameStateOf(engine), engine.time().frame}; }
 
-class PauseMenuTest : public ::testing::Test {
+class PausePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LogSinks::SetStderr(false);
@@ -34,7 +34,7 @@ protected:
         engine.LoadSceneNow("Level");
     }
 
-    PauseMenu& Menu() { return *engine.scene().FindObjectsOfType<PauseMenu>().front(); }
+    PausePanel& Menu() { return *engine.scene().FindObjectsOfType<PausePanel>().front(); }
     Snapshot Now() { return SnapshotOf(engine); }
     void Tap(const std::string& button) {
         const Vector2 at = engine.scene().Find(button)->GetComponent<RectTransform>()->GetCanvasRect().center();
@@ -47,7 +47,7 @@ protected:
     Engine engine;
 };
 
-TEST_F(PauseMenuTest, TimeStandsStillWhilePausedAndResumeGoesOnExactlyAsWithoutThePause) {
+TEST_F(PausePanelTest, TimeStandsStillWhilePausedAndResumeGoesOnExactlyAsWithoutThePause) {
     Snapshot expected{};
     {
         Engine straight;  // the same scene, never paused (the current engine while it lives)
@@ -78,7 +78,7 @@ TEST_F(PauseMenuTest, TimeStandsStillWhilePausedAndResumeGoesOnExactlyAsWithoutT
     EXPECT_EQ(after, expected);
 }
 
-TEST_F(PauseMenuTest, EscapeAgainResumesAndAHeldPressIsReleasedInAGameFrameFirst) {
+TEST_F(PausePanelTest, EscapeAgainResumesAndAHeldPressIsReleasedInAGameFrameFirst) {
     engine.StepFrames(5);
     engine.input().PointerDown(540.0f, 300.0f);
     engine.Step();
@@ -96,7 +96,7 @@ TEST_F(PauseMenuTest, EscapeAgainResumesAndAHeldPressIsReleasedInAGameFrameFirst
     EXPECT_FALSE(Menu().isOpen());
 }
 
-TEST_F(PauseMenuTest, RestartAndMenuLoadAScene_AndTheLoadEndsThePause) {
+TEST_F(PausePanelTest, RestartAndMenuLoadAScene_AndTheLoadEndsThePause) {
     PauseRequest::Ask();  // what the window does when it loses focus
     ASSERT_TRUE(engine.paused());
     const long long loads = engine.SceneLoadCount();
@@ -114,7 +114,7 @@ TEST_F(PauseMenuTest, RestartAndMenuLoadAScene_AndTheLoadEndsThePause) {
 }
 
 // Headless (and so in the replay of a window session) nothing pauses: the run plays straight on.
-TEST_F(PauseMenuTest, WhereTheHostCannotPauseThePanelNeverOpens) {
+TEST_F(PausePanelTest, WhereTheHostCannotPauseThePanelNeverOpens) {
     engine.pauseAllowed = false;
     Tap("PauseButton");
     EXPECT_FALSE(Menu().isOpen());

@@ -1,4 +1,4 @@
-#include "game/settings/PauseMenu.h"
+#include "game/settings/PausePanel.h"
 
 #include "engine/input/Input.h"
 #include "engine/host/BackKey.h"
@@ -9,8 +9,8 @@
 
 #include <cstddef>
 
-void PauseMenu::OnEnable() {
-    const Ref<PauseMenu> self = *this;
+void PausePanel::OnEnable() {
+    const Ref<PausePanel> self = *this;
     backHandler = BackKey::Add([self] {
         if (!self) {
             return false;
@@ -29,7 +29,7 @@ void PauseMenu::OnEnable() {
     });
 }
 
-void PauseMenu::OnDisable() {
+void PausePanel::OnDisable() {
     BackKey::Remove(backHandler);
     PauseRequest::Remove(pauseOpener);
     backHandler = pauseOpener = 0;
@@ -39,7 +39,7 @@ void PauseMenu::OnDisable() {
     shown = pendingOpen = false;
 }
 
-void PauseMenu::Open() {
+void PausePanel::Open() {
     // An advertisement on screen holds the game already, and its panel would cover this one.
     if (shown || pendingOpen || !Engine::HasCurrent() || !Engine::Current().pauseAllowed || Engine::Current().held()) {
         return;
@@ -63,14 +63,14 @@ void PauseMenu::Open() {
     Show();
 }
 
-void PauseMenu::Update() {
+void PausePanel::Update() {
     if (pendingOpen) {
         pendingOpen = false;
         Show();
     }
 }
 
-void PauseMenu::Show() {
+void PausePanel::Show() {
     if (!panel) {
         return;
     }
@@ -79,7 +79,7 @@ void PauseMenu::Show() {
     Engine::Current().SetPaused(true);
 }
 
-void PauseMenu::Resume() {
+void PausePanel::Resume() {
     if (!shown) {
         return;
     }
@@ -90,11 +90,11 @@ void PauseMenu::Resume() {
     Engine::Current().SetPaused(false);
 }
 
-void PauseMenu::RestartLevel() { Engine::Current().RequestLoad(scene().name()); }
+void PausePanel::RestartLevel() { Engine::Current().RequestLoad(scene().name()); }
 
-void PauseMenu::GoToMenu() { Engine::Current().RequestLoad(menuScene); }
+void PausePanel::GoToMenu() { Engine::Current().RequestLoad(menuScene); }
 
-void PauseMenu::OpenSettings() {
+void PausePanel::OpenSettings() {
     if (openSettings) {
         openSettings();
     }

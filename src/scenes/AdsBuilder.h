@@ -27,9 +27,6 @@ struct AdsSceneHandles {
     Ref<GameObject> consentPanel;
 };
 
-// Sorting order of the consent question: over every panel of the scene, under an advertisement.
-inline constexpr int ConsentSortingOrder = 20000;
-
 // Interstitials between levels and the consent question for a scene: the ad handler, the ad
 // network's pump, and the consent question. Call it after AddLevelFlow, so the win and lose
 // panels are up before an ad covers them.

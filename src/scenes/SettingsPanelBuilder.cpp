@@ -1,12 +1,14 @@
-#include "scenes/SettingsPanelScene.h"
+#include "scenes/SettingsPanelBuilder.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
+#include "scenes/PanelShade.h"
 #include "game/settings/SettingsKeys.h"
 #include "game/settings/SettingsPanel.h"
 #include "engine/ui/ShowEase.h"
@@ -24,14 +26,6 @@ const Color KeepBlue{0.3f, 0.5f, 0.85f, 1.0f};
 const Color NoticeGreen{0.2f, 0.55f, 0.3f, 1.0f};
 const Vector2 SmallButton{120.0f, 120.0f};
 const Vector2 WideButton{700.0f, 140.0f};
-// Above every panel; it takes no presses.
-constexpr int NoticeSortingOrder = 32500;
-
-GameObject& Backdrop(Scene& scene, const std::string& name, Transform& parent, const Color& color) {
-    GameObject& g = Ui::CreateObject(scene, name, parent, RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
-    g.AddComponent<Image>().color = color;
-    return g;
-}
 
 // "Sound   [-]  80  [+]  [On]": fills in the row's value label and mute button.
 struct VolumeRowParts {
@@ -65,7 +59,7 @@ VolumeRowParts VolumeRow(Scene& scene, Transform& parent, const std::string& pre
 
 // The line the menu shows once after a reset.
 void AddResetNotice(Scene& scene) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "ResetNoticeCanvas", NoticeSortingOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "ResetNoticeCanvas", SortingOrders::ResetNotice);
     GameObject& banner = Ui::CreateAnchored(scene, "ResetNotice", canvas.transform(), {0.5f, 1.0f}, {0.0f, -110.0f},
                                             {760.0f, 130.0f});
     Image& face = banner.AddComponent<Image>();
@@ -80,7 +74,7 @@ void AddResetNotice(Scene& scene) {
 }  // namespace
 
 Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "SettingsPanel", SettingsPanelSortingOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "SettingsPanel", SortingOrders::SettingsPanel);
     canvas.GetComponent<Canvas>()->blocksGameInput = true;
     SettingsPanel& settings = scene.CreateGameObject("Settings").AddComponent<SettingsPanel>();
     settings.panel = canvas;
@@ -93,7 +87,7 @@ Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
         };
     };
     Transform& root = canvas.transform();
-    Backdrop(scene, "Shade", root, Shade).AddComponent<ShowEase>().kind = EaseKind::Fade;
+    MakePanelShade(Ui::CreateObject(scene, "Shade", root), Shade);
     canvas.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Ui::CreateLabel(scene, root, "Title", "<b>Settings</b>", Centre, {0.0f, 640.0f}, {900.0f, 160.0f}, 100.0f);
     const VolumeRowParts sound = VolumeRow(scene, root, "Sound", "Sound", 420.0f, self, SettingsKeys::SoundVolume);
@@ -121,9 +115,7 @@ Ref<SettingsPanel> AddSettingsPanel(Scene& scene) {
                   call(&SettingsPanel::Close));
 
     // The confirmation covers the panel, so nothing else can be pressed while it asks.
-    GameObject& confirm = Ui::CreateObject(scene, "ResetConfirm", root, RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, Centre, {}, {}});
-    confirm.AddComponent<Image>().color = Color{0.0f, 0.0f, 0.0f, 0.6f};
-    confirm.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    GameObject& confirm = MakePanelShade(Ui::CreateObject(scene, "ResetConfirm", root), Color{0.0f, 0.0f, 0.0f, 0.6f});
     GameObject& card = Ui::CreateAnchored(scene, "Card", confirm.transform(), Centre, {0.0f, -100.0f}, {900.0f, 520.0f});
     card.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Image& cardFace = card.AddComponent<Image>();

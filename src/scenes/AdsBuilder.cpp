@@ -1,4 +1,4 @@
-#include "scenes/AdsScene.h"
+#include "scenes/AdsBuilder.h"
 
 #include "game/ads/AdConsent.h"
 #include "game/ads/GoogleAdmobHandler.h"
@@ -7,10 +7,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "engine/ui/ShowEase.h"
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
+#include "scenes/PanelShade.h"
 
 namespace {
 const Color ConsentShade{0.1f, 0.13f, 0.2f, 1.0f};
@@ -27,10 +29,9 @@ Text& AddLabel(Scene& scene, Transform& parent, const std::string& name, const s
 
 // A root canvas that blocks the game and dims it, with the question's box in the middle.
 GameObject& AddConsentPanel(Scene& scene, AdsSceneHandles& handles) {
-    GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", ConsentSortingOrder);
+    GameObject& panel = Ui::CreateCanvas(scene, "AdConsentPanel", SortingOrders::Consent);
     panel.GetComponent<Canvas>()->blocksGameInput = true;
-    panel.AddComponent<Image>().color = ScreenDim;
-    panel.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    MakePanelShade(panel, ScreenDim);
     GameObject& box = Ui::CreateAnchored(scene, "ConsentBox", panel.transform(), Centre, {0.0f, 0.0f}, {980.0f, 880.0f});
     box.AddComponent<ShowEase>().kind = EaseKind::Pop;
     Image& card = box.AddComponent<Image>();

@@ -6,10 +6,9 @@ class Scene;
 class SettingsPanel;
 
 // Builds the settings panel on a canvas of its own over the pause panel (sorting order
-// SettingsPanelSortingOrder, blocking the game's input), inactive until opened. Objects:
+// SortingOrders::SettingsPanel, blocking the game's input), inactive until opened. Objects:
 // "SettingsPanel" with "SoundDownButton", "SoundUpButton", "SoundMuteButton", "MusicDownButton",
 // "MusicUpButton", "MusicMuteButton", "FullscreenButton", "AdChoicesButton", "ResetProgressButton",
 // "SettingsBackButton", and the confirmation "ResetConfirm" with "ResetYesButton", "ResetNoButton".
 Ref<SettingsPanel> AddSettingsPanel(Scene& scene);
 
-inline constexpr int SettingsPanelSortingOrder = 31500;

@@ -1,7 +1,8 @@
-#include "scenes/LevelFlowScene.h"
+#include "scenes/LevelFlowBuilder.h"
 
-#include "scenes/AdsScene.h"
-#include "scenes/PausePanel.h"
+#include "scenes/AdsBuilder.h"
+#include "scenes/PanelShade.h"
+#include "scenes/PausePanelBuilder.h"
 
 #include "game/ads/AdConsent.h"
 #include "core/events/EventAggregatorCleaner.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/SortingOrders.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObjects.h"
 #include "game/levelflow/RewardPayout.h"
@@ -45,13 +47,6 @@ const Color ButtonGreen{0.25f, 0.7f, 0.3f, 1.0f};
 const Color ButtonOrange{0.95f, 0.6f, 0.2f, 1.0f};
 const Color CoinGold{1.0f, 0.8f, 0.15f, 1.0f};
 
-// The level's end above everything of the level (a game's own items on the flow canvas, Grow It's
-// bar, Drop It's "+1"); the balance above the level's end, and the coins flying to it above that.
-// Wood cutting's upgrade buttons (order 1, made later) stay over the win panel: they are for
-// spending what it paid.
-constexpr int LevelEndSortingOrder = 1;
-constexpr int CoinsSortingOrder = 2;
-constexpr int CoinFlightSortingOrder = 3;
 constexpr int FlyingCoins = 8;
 
 const Vector2 Centre{0.5f, 0.5f};
@@ -132,7 +127,7 @@ void AddCoins(Scene& scene, Transform& canvas, LevelFlowHandles& flow) {
 
 // The coins that fly from a level-end panel to the balance: one set, shared by both panels.
 void AddCoinFlight(Scene& scene, LevelFlowHandles& flow) {
-    GameObject& canvas = Ui::CreateCanvas(scene, "CoinFlightCanvas", CoinFlightSortingOrder);
+    GameObject& canvas = Ui::CreateCanvas(scene, "CoinFlightCanvas", SortingOrders::CoinFlight);
     for (int i = 0; i < FlyingCoins; ++i) {
         GameObject& coin = Ui::CreateAnchored(scene, "FlyingCoin", canvas.transform(), {0.0f, 0.0f}, {0.0f, 0.0f},
                                               {96.0f, 96.0f});
@@ -227,10 +222,7 @@ void AddCard(Scene& scene, Transform& panel, const Vector2& position, const Vect
 // A level-end panel: its shade over the whole screen fades in, and what sits on it ("Content")
 // pops in, both as drawn.
 GameObject& AddLevelEndPanel(Scene& scene, Transform& canvas, const std::string& name, Transform*& content) {
-    GameObject& panel = AddStretchedPanel(scene, canvas, name);
-    Image& shade = panel.AddComponent<Image>();
-    shade.color = PanelShade;
-    panel.AddComponent<ShowEase>().kind = EaseKind::Fade;
+    GameObject& panel = MakePanelShade(AddStretchedPanel(scene, canvas, name), PanelShade);
     GameObject& onTop = AddStretchedPanel(scene, panel.transform(), "Content");
     onTop.AddComponent<ShowEase>().kind = EaseKind::Pop;
     content = &onTop.transform();
@@ -389,12 +381,12 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
         scene.CreateGameObject("DebugTools").AddComponent<DebugTools>();
     }
 
-    GameObject& canvas = Ui::CreateCanvas(scene, "Canvas");
+    GameObject& canvas = Ui::CreateCanvas(scene, "Canvas", SortingOrders::Level);
     flow.canvas = canvas;
     Transform& root = canvas.transform();
     ui.scoreText = &Ui::CreateLabel(scene, root, "ScoreText", "", TopLeft, {40.0f, -40.0f}, {320.0f, 90.0f}, 64.0f);
     flow.scoreText = ui.scoreText;
-    GameObject& coinsCanvas = Ui::CreateCanvas(scene, "CoinsCanvas", CoinsSortingOrder);
+    GameObject& coinsCanvas = Ui::CreateCanvas(scene, "CoinsCanvas", SortingOrders::Coins);
     AddCoins(scene, coinsCanvas.transform(), flow);
     AddCoinFlight(scene, flow);
     if (options.stageCircles) {
@@ -402,7 +394,7 @@ LevelFlowHandles AddLevelFlow(Scene& scene, const LevelFlowOptions& options) {
     }
     AddStartText(scene, root, flow);
     ui.mainMenuPanel = AddMainMenuPanel(scene, root, options, flow);
-    GameObject& levelEnd = Ui::CreateCanvas(scene, "LevelEndCanvas", LevelEndSortingOrder);
+    GameObject& levelEnd = Ui::CreateCanvas(scene, "LevelEndCanvas", SortingOrders::LevelEnd);
     ui.losePanel = AddLosePanel(scene, levelEnd.transform(), ui, flow);
     ui.winPanel = AddWinPanel(scene, levelEnd.transform(), ui, flow);
 
