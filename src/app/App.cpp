@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -181,6 +182,40 @@ bool SamePath(const std::string& a, const std::string& b) {
            std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
 }
 
+// One of the run's files, as it is named in a message.
+struct NamedFile {
+    const std::string* path;
+    const char* what;
+};
+
+// "FLAG names WHAT itself" for the first of OTHERS that PATH is, as SAME tells; empty when none.
+// The rule is the flag's own: a file about to be made is compared by name, an existing one by
+// what it is.
+std::string NamesAnother(const char* flag, const std::string& path, std::initializer_list<NamedFile> others,
+                         bool (*same)(const std::string& path, const std::string& other)) {
+    for (const auto& [other, what] : others) {
+        if (same(path, *other)) {
+            return std::string(flag) + " names " + what + " itself";
+        }
+    }
+    return {};
+}
+
+// The log is opened over an existing file, or made: the null device may stand for any other file.
+bool LogIsThat(const std::string& log, const std::string& other) {
+    return SameFile(log, other) && !IsNullDevice(log);
+}
+
+// The recording is made only when the run ends: the same name counts too.
+bool RecordingIsThat(const std::string& record, const std::string& other) {
+    return (other == record || SameFile(other, record)) && !IsNullDevice(other);
+}
+
+// The sound file is made at start: any name that resolves to the other file counts.
+bool SoundFileIsThat(const std::string& audioOut, const std::string& other) {
+    return !IsNullDevice(audioOut) && (SameFile(audioOut, other) || SamePath(audioOut, other));
+}
+
 // Opens the run's --log, to be called once the store is locked: a start refused before that
 // (a bad path, the store in use) leaves an earlier log exactly as it was.
 std::function<std::string()> LogOpener(const std::string& logPath, JsonLog& log) {
@@ -200,8 +235,10 @@ int RunStoreCommand(const CommandLine& line) {
     LogSinks::SetStderrLevel(line.run.verbose ? LogLevel::Info : LogLevel::Warning);
     JsonLog log;
     if (!line.run.logPath.empty()) {
-        if (SameFile(line.run.logPath, line.run.prefsPath.empty() ? DefaultPrefsPath() : line.run.prefsPath)) {
-            return Usage("--log names the preferences store itself");
+        const std::string storePath = line.run.prefsPath.empty() ? DefaultPrefsPath() : line.run.prefsPath;
+        if (std::string problem = NamesAnother("--log", line.run.logPath, {{&storePath, "the preferences store"}}, SameFile);
+            !problem.empty()) {
+            return Usage(problem);
         }
         if (std::string problem = RunFileProblem(line.run.logPath); !problem.empty()) {
             return Usage("--log " + line.run.logPath + " cannot be used: " + problem);
@@ -226,104 +263,135 @@ int RunStoreCommand(const CommandLine& line) {
     return status;
 }
 
-int PlayGame(const CommandLine& line, JsonLog& log) {
-    RunOptions options = line.run;
-    LogSinks::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+// What this build cannot do at all, before anything else is looked at.
+std::string BuildProblem([[maybe_unused]] const RunOptions& options) {
 #ifndef HOMESTEAD_HAVE_WINDOW
     if (!options.screenshotPath.empty()) {
-        return Usage("--screenshot needs the window, and this build has no window support");
+        return "--screenshot needs the window, and this build has no window support";
     }
     if (!options.headless) {
-        return Usage(NoWindowSupportMessage);
+        return NoWindowSupportMessage;
     }
 #endif
+    return {};
+}
 
-    auto run = std::make_shared<GameRun>();
-    InstalledStore& installed = run->installed;
-    Engine& engine = run->engine;
-    RegisterGameScenes(engine);
-
-    // Everything that can be wrong is checked before anything is opened or written: a failed
-    // start never touches the save (nor truncates a log).
-    if (std::string problem = RunFilesProblem(options); !problem.empty()) {
-        return Usage(problem);
-    }
+// The input script read in full, before anything is opened.
+std::string ReadInputScript(RunOptions& options) {
     if (!options.inputPath.empty()) {
         InputScriptResult script = LoadInputScript(options.inputPath);
         if (!script.error.empty()) {
-            return Usage(script.errorLine > 0 ? options.inputPath + ": " + script.error : script.error);
+            return script.errorLine > 0 ? options.inputPath + ": " + script.error : script.error;
         }
         options.inputEvents = std::move(script.events);
     }
+    return {};
+}
+
+// The store's path, the default one when none is given, and whether a run can keep it.
+std::string StorePathProblem(RunOptions& options) {
     if (options.prefsPath.empty()) {
         options.prefsPath = DefaultPrefsPath();
     }
     if (std::string problem = PrefsPathProblem(options.prefsPath); !problem.empty()) {
-        return Usage("preferences store " + options.prefsPath + " is not usable: " + problem);
+        return "preferences store " + options.prefsPath + " is not usable: " + problem;
     }
-    if (SameFile(options.logPath, options.prefsPath)) {
-        return Usage("--log names the preferences store itself");
-    }
-    if (SameFile(options.logPath, options.inputPath) && !IsNullDevice(options.logPath)) {
-        return Usage("--log names the input script itself");
+    return {};
+}
+
+// The log and the recording each a file of their own.
+std::string LogAndRecordingProblem(const RunOptions& options) {
+    if (std::string problem = NamesAnother("--log", options.logPath,
+                                           {{&options.prefsPath, "the preferences store"},
+                                            {&options.inputPath, "the input script"}},
+                                           LogIsThat);
+        !problem.empty()) {
+        return problem;
     }
     if (!options.recordPath.empty()) {
-        for (const auto& [other, what] : {std::pair{options.prefsPath, "the preferences store"},
-                                          {options.logPath, "the log file"}, {options.inputPath, "the input script"}}) {
-            if ((other == options.recordPath || SameFile(other, options.recordPath)) && !IsNullDevice(other)) {
-                return Usage(std::string("--record names ") + what + " itself");
-            }
+        if (std::string problem = NamesAnother("--record", options.recordPath,
+                                               {{&options.prefsPath, "the preferences store"},
+                                                {&options.logPath, "the log file"},
+                                                {&options.inputPath, "the input script"}},
+                                               RecordingIsThat);
+            !problem.empty()) {
+            return problem;
         }
         // Checked, not made: a start refused later (a bad scene) must leave no empty file.
         if (!LogPathProblem(options.recordPath).empty()) {
-            return Usage("cannot write the recorded input to " + options.recordPath);
+            return "cannot write the recorded input to " + options.recordPath;
         }
+    }
+    return {};
+}
+
+// Everything that can be wrong is checked before anything is opened or written: a failed start
+// never touches the save (nor truncates a log). In this order, the first problem is the message.
+std::string StartProblem(const Engine& engine, const CommandLine& line, RunOptions& options) {
+    if (std::string problem = RunFilesProblem(options); !problem.empty()) {
+        return problem;
+    }
+    if (std::string problem = ReadInputScript(options); !problem.empty()) {
+        return problem;
+    }
+    if (std::string problem = StorePathProblem(options); !problem.empty()) {
+        return problem;
+    }
+    if (std::string problem = LogAndRecordingProblem(options); !problem.empty()) {
+        return problem;
     }
     if (std::string problem = ResolveScene(engine, line.sceneText, options); !problem.empty()) {
-        return Usage(problem);
+        return problem;
     }
-    for (const auto& [other, what] : {std::pair{&options.prefsPath, "the preferences store"},
-                                      {&options.logPath, "the log file"}, {&options.inputPath, "the input script"}}) {
-        if (IsNullDevice(options.audioOutPath)) {
-            break;
-        }
-        if (SameFile(options.audioOutPath, *other) || SamePath(options.audioOutPath, *other)) {
-            return Usage(std::string("--audio-out names ") + what + " itself");
-        }
-    }
+    return NamesAnother("--audio-out", options.audioOutPath,
+                        {{&options.prefsPath, "the preferences store"},
+                         {&options.logPath, "the log file"},
+                         {&options.inputPath, "the input script"}},
+                        SoundFileIsThat);
+}
+
+void ApplyRunDefaults(RunOptions& options) {
     if (options.headless && !options.maxSeconds) {
         options.maxSeconds = DefaultMaxSeconds(options);
     }
     if (!options.seedGiven && !options.headless) {
         options.seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     }
+}
 
+// The run's files opened, the store last: an error text when one cannot be.
+std::string OpenRunFiles(const RunOptions& options, JsonLog& log, std::unique_ptr<WavWriter>& wav,
+                         InstalledStore& installed) {
     if (!options.headless && !HasDisplay()) {
-        return Usage("no display: use --headless");
+        return "no display: use --headless";
     }
-    std::unique_ptr<WavWriter> wav;
     if (!options.audioOutPath.empty()) {
         std::string error;
         wav = WavWriter::Open(options.audioOutPath, error);
         if (!wav) {
-            return Usage(error);
+            return error;
         }
     }
     if (!options.logPath.empty()) {
         if (std::string problem = LogPathProblem(options.logPath); !problem.empty()) {
-            return Usage(problem);
+            return problem;
         }
     }
     // The log is opened only once the store is locked: a second copy refused because the save
     // is in use must leave the first copy's log alone.
     PrefsOpenResult opened = PrefsStore::Open(options.prefsPath, PrefsAccess::ReadWrite, LogOpener(options.logPath, log));
     if (!opened.store) {
-        return Usage(opened.error);
+        return opened.error;
     }
     if (options.prefsPath.empty()) {
         Debug::LogWarning("No home folder for the preferences store: playing without saving (pass --prefs FILE)");
     }
     installed.Install(std::move(opened.store));
+    return {};
+}
+
+// The game set up on the open store and its first scene loaded.
+void StartGame(GameRun& run, const RunOptions& options, std::unique_ptr<WavWriter> wav) {
     // The install's id lives beside the store this run plays on, not in the default data folder.
     KeepDeviceIdIn(options.prefsPath.empty() ? std::string() : FolderOf(options.prefsPath));
     Random::InitState(options.seed);
@@ -334,9 +402,30 @@ int PlayGame(const CommandLine& line, JsonLog& log) {
     if (!options.verbose) {
         LogSinks::SetStderrLevel(LogLevel::Error);
     }
-    run->audio = std::make_unique<AudioRun>(engine, options, std::move(wav));
-    AudioRun& audio = *run->audio;
-    engine.LoadSceneNow(options.startSceneIndex);
+    run.audio = std::make_unique<AudioRun>(run.engine, options, std::move(wav));
+    run.engine.LoadSceneNow(options.startSceneIndex);
+}
+
+int PlayGame(const CommandLine& line, JsonLog& log) {
+    RunOptions options = line.run;
+    LogSinks::SetStderrLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    if (std::string problem = BuildProblem(options); !problem.empty()) {
+        return Usage(problem);
+    }
+
+    auto run = std::make_shared<GameRun>();
+    Engine& engine = run->engine;
+    RegisterGameScenes(engine);
+    if (std::string problem = StartProblem(engine, line, options); !problem.empty()) {
+        return Usage(problem);
+    }
+    ApplyRunDefaults(options);
+
+    std::unique_ptr<WavWriter> wav;
+    if (std::string problem = OpenRunFiles(options, log, wav, run->installed); !problem.empty()) {
+        return Usage(problem);
+    }
+    StartGame(*run, options, std::move(wav));
 
     run->options = options;  // the loop reads them as long as it runs
     int status = options.headless ? RunHeadless(engine, run->options, std::cout, std::cerr)
@@ -344,7 +433,7 @@ int PlayGame(const CommandLine& line, JsonLog& log) {
     if (status == StillRunning) {
         return status;  // the browser plays on; the run's files end with the page
     }
-    if (!audio.FinishSoundFile()) {
+    if (!run->audio->FinishSoundFile()) {
         std::cerr << "homestead: " << OneLine("the sound file " + options.audioOutPath + " could not be written in full")
                   << '\n';
         status = Worse(status, ExitNotWritten);

@@ -48,53 +48,75 @@ std::string Shown(const std::string& text) {
     }
     return out + "'";
 }
-}  // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv) {
-    CLI::App app("Homestead Arcade: a menu and four farm mini-games.", "homestead");
-    app.footer(Footer);
-    app.set_version_flag("--version", std::string("homestead ") + HOMESTEAD_VERSION, "Print the version and exit");
-
+// The options as declared: where CLI11 writes each value, and the handles that tell what was
+// given. CLI11 keeps references into it, so it stays where it was declared until the parse is read.
+struct Declared {
     RunOptions run;
     std::string sceneText;
     std::string seedText;
     std::string levelsText;
     std::string maxSecondsText;
     std::string atText;
+    CLI::Option* sceneOption = nullptr;
+    CLI::Option* seedOption = nullptr;
+    CLI::Option* prefsOption = nullptr;
+    CLI::Option* logOption = nullptr;
+    CLI::Option* inputOption = nullptr;
+    CLI::Option* autoplayOption = nullptr;
+    CLI::Option* levelsOption = nullptr;
+    CLI::Option* maxOption = nullptr;
+    CLI::Option* shotOption = nullptr;
+    CLI::Option* atOption = nullptr;
+    CLI::Option* devOption = nullptr;
+    CLI::Option* recordOption = nullptr;
+    CLI::Option* audioOption = nullptr;
+    CLI::Option* muteOption = nullptr;
+    CLI::App* prefs = nullptr;
+};
+
+void DeclareOptions(CLI::App& app, Declared& d) {
+    app.footer(Footer);
+    app.set_version_flag("--version", std::string("homestead ") + HOMESTEAD_VERSION, "Print the version and exit");
+
+    RunOptions& run = d.run;
     app.add_flag("--headless", run.headless, "No window; fixed frame time of 1/60 s");
-    auto* sceneOption = app.add_option("--scene", sceneText, "Start scene, by name or build index (default: Menu)");
-    auto* seedOption = app.add_option("--seed", seedText, "Seed of the random generator (0 to 2^64-1)");
-    auto* prefsOption = app.add_option("--prefs", run.prefsPath, "Preferences store file");
-    auto* logOption = app.add_option("--log", run.logPath, "Debug log as JSON Lines, one object per message");
-    auto* inputOption = app.add_option("--input", run.inputPath, "Scripted input (see below)");
-    auto* autoplayOption = app.add_flag("--autoplay", run.autoplay, "The scene's bot plays, level after level");
-    auto* levelsOption = app.add_option("--levels", levelsText, "Stop once N levels have ended (won or lost)");
-    auto* maxOption = app.add_option("--max-seconds", maxSecondsText, "Stop after S seconds of run time");
-    auto* shotOption = app.add_option("--screenshot", run.screenshotPath, "Write a PNG of the window at run time --at");
-    auto* atOption = app.add_option("--at", atText, "Game time of the screenshot in seconds (default 0: the first frame)");
-    auto* devOption = app.add_flag("--dev", run.dev, "Developer keys and aids in the window (headless runs always have them)");
-    auto* recordOption = app.add_option("--record", run.recordPath, "Write the session's input as an input script (window)");
+    d.sceneOption = app.add_option("--scene", d.sceneText, "Start scene, by name or build index (default: Menu)");
+    d.seedOption = app.add_option("--seed", d.seedText, "Seed of the random generator (0 to 2^64-1)");
+    d.prefsOption = app.add_option("--prefs", run.prefsPath, "Preferences store file");
+    d.logOption = app.add_option("--log", run.logPath, "Debug log as JSON Lines, one object per message");
+    d.inputOption = app.add_option("--input", run.inputPath, "Scripted input (see below)");
+    d.autoplayOption = app.add_flag("--autoplay", run.autoplay, "The scene's bot plays, level after level");
+    d.levelsOption = app.add_option("--levels", d.levelsText, "Stop once N levels have ended (won or lost)");
+    d.maxOption = app.add_option("--max-seconds", d.maxSecondsText, "Stop after S seconds of run time");
+    d.shotOption = app.add_option("--screenshot", run.screenshotPath, "Write a PNG of the window at run time --at");
+    d.atOption = app.add_option("--at", d.atText, "Game time of the screenshot in seconds (default 0: the first frame)");
+    d.devOption = app.add_flag("--dev", run.dev, "Developer keys and aids in the window (headless runs always have them)");
+    d.recordOption = app.add_option("--record", run.recordPath, "Write the session's input as an input script (window)");
     app.add_flag("--verbose", run.verbose, "Info messages of the debug log on stderr too");
-    auto* audioOption = app.add_option("--audio-out", run.audioOutPath, "Write the run's sound mix to a WAV file");
-    auto* muteOption = app.add_flag("--mute", run.mute, "No sound or music this run");
-    audioOption->type_name("FILE.wav");
-    sceneOption->type_name("NAME|INDEX");
-    seedOption->type_name("N");
-    prefsOption->type_name("FILE");
-    logOption->type_name("FILE");
-    inputOption->type_name("FILE");
-    levelsOption->type_name("N");
-    maxOption->type_name("S");
-    shotOption->type_name("FILE");
-    atOption->type_name("S");
-    recordOption->type_name("FILE");
+    d.audioOption = app.add_option("--audio-out", run.audioOutPath, "Write the run's sound mix to a WAV file");
+    d.muteOption = app.add_flag("--mute", run.mute, "No sound or music this run");
+    d.audioOption->type_name("FILE.wav");
+    d.sceneOption->type_name("NAME|INDEX");
+    d.seedOption->type_name("N");
+    d.prefsOption->type_name("FILE");
+    d.logOption->type_name("FILE");
+    d.inputOption->type_name("FILE");
+    d.levelsOption->type_name("N");
+    d.maxOption->type_name("S");
+    d.shotOption->type_name("FILE");
+    d.atOption->type_name("S");
+    d.recordOption->type_name("FILE");
 
-    CLI::App* prefs = app.add_subcommand("prefs", "Store commands, outside the game (homestead prefs help)");
+    d.prefs = app.add_subcommand("prefs", "Store commands, outside the game (homestead prefs help)");
     // Everything after "prefs" belongs to the store command, help and negative numbers included.
-    prefs->prefix_command();
-    prefs->set_help_flag();
+    d.prefs->prefix_command();
+    d.prefs->set_help_flag();
     app.require_subcommand(0, 1);
+}
 
+// The words read by CLI11; a line only when they end the reading (help, version, a bad word).
+std::optional<CommandLine> ParseWords(CLI::App& app, int argc, const char* const* argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -119,78 +141,120 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         return Fail(what);
     }
+    return std::nullopt;
+}
 
-    if (prefs->parsed()) {
-        for (const CLI::Option* option : {sceneOption, seedOption, inputOption, autoplayOption, levelsOption, maxOption,
-                                          shotOption, atOption, devOption, audioOption, muteOption, recordOption}) {
-            if (option->count() > 0) {
-                return Fail(option->get_name() + " does not go with the prefs command");
-            }
+// A store command takes only --prefs, --log and --verbose of the game's options.
+CommandLine PrefsLine(const Declared& d) {
+    for (const CLI::Option* option : {d.sceneOption, d.seedOption, d.inputOption, d.autoplayOption, d.levelsOption,
+                                      d.maxOption, d.shotOption, d.atOption, d.devOption, d.audioOption, d.muteOption,
+                                      d.recordOption}) {
+        if (option->count() > 0) {
+            return Fail(option->get_name() + " does not go with the prefs command");
         }
-        if (run.headless) {
-            return Fail("--headless does not go with the prefs command");
-        }
-        CommandLine line;
-        line.action = CommandLine::Action::Prefs;
-        line.prefsArgs = prefs->remaining();
-        line.run = run;
-        return line;
     }
+    if (d.run.headless) {
+        return Fail("--headless does not go with the prefs command");
+    }
+    CommandLine line;
+    line.action = CommandLine::Action::Prefs;
+    line.prefsArgs = d.prefs->remaining();
+    line.run = d.run;
+    return line;
+}
 
+// A path option given with nothing after it.
+std::optional<CommandLine> EmptyValueProblem(Declared& d) {
+    RunOptions& run = d.run;
     for (const auto& [option, text] :
-         {std::pair{prefsOption, &run.prefsPath}, {logOption, &run.logPath}, {inputOption, &run.inputPath},
-          {shotOption, &run.screenshotPath}, {sceneOption, &sceneText}, {audioOption, &run.audioOutPath},
-          {recordOption, &run.recordPath}}) {
+         {std::pair{d.prefsOption, &run.prefsPath}, {d.logOption, &run.logPath}, {d.inputOption, &run.inputPath},
+          {d.shotOption, &run.screenshotPath}, {d.sceneOption, &d.sceneText}, {d.audioOption, &run.audioOutPath},
+          {d.recordOption, &run.recordPath}}) {
         if (option->count() > 0 && text->empty()) {
             return Fail(option->get_name() + ": the value is empty");
         }
     }
-    if (seedOption->count() > 0) {
-        const auto seed = ParseNumber<std::uint64_t>(seedText);
+    return std::nullopt;
+}
+
+// The numbers, read into the run options; the first that is not one is the problem.
+std::optional<CommandLine> ReadNumbers(Declared& d) {
+    RunOptions& run = d.run;
+    if (d.seedOption->count() > 0) {
+        const auto seed = ParseNumber<std::uint64_t>(d.seedText);
         if (!seed) {
-            return Fail("--seed: " + Shown(seedText) + " is not a whole number from 0 to 18446744073709551615");
+            return Fail("--seed: " + Shown(d.seedText) + " is not a whole number from 0 to 18446744073709551615");
         }
         run.seed = *seed;
         run.seedGiven = true;
     }
-    if (levelsOption->count() > 0) {
-        const auto levels = ParseNumber<int>(levelsText);
+    if (d.levelsOption->count() > 0) {
+        const auto levels = ParseNumber<int>(d.levelsText);
         if (!levels || *levels < 1) {
-            return Fail("--levels: " + Shown(levelsText) + " is not a whole number of at least 1");
+            return Fail("--levels: " + Shown(d.levelsText) + " is not a whole number of at least 1");
         }
         run.levels = *levels;
     }
-    if (maxOption->count() > 0) {
-        const auto seconds = Seconds(maxSecondsText);
+    if (d.maxOption->count() > 0) {
+        const auto seconds = Seconds(d.maxSecondsText);
         if (!seconds || *seconds <= 0.0) {
-            return Fail("--max-seconds: " + Shown(maxSecondsText) + " is not a finite number of seconds above 0");
+            return Fail("--max-seconds: " + Shown(d.maxSecondsText) + " is not a finite number of seconds above 0");
         }
         run.maxSeconds = *seconds;
     }
-    if (atOption->count() > 0) {
-        if (shotOption->count() == 0) {
+    if (d.atOption->count() > 0) {
+        if (d.shotOption->count() == 0) {
             return Fail("--at needs --screenshot");
         }
-        const auto seconds = Seconds(atText);
+        const auto seconds = Seconds(d.atText);
         if (!seconds || *seconds < 0.0) {
-            return Fail("--at: " + Shown(atText) + " is not a finite number of seconds, 0 or more");
+            return Fail("--at: " + Shown(d.atText) + " is not a finite number of seconds, 0 or more");
         }
         run.screenshotAt = *seconds;
     }
-    if (shotOption->count() > 0 && run.headless) {
+    return std::nullopt;
+}
+
+// Options that each make sense but not together.
+std::optional<CommandLine> CombinationProblem(const Declared& d) {
+    const RunOptions& run = d.run;
+    if (d.shotOption->count() > 0 && run.headless) {
         return Fail("--screenshot needs the window; it does not go with --headless");
     }
 
-    if (recordOption->count() > 0 && run.headless) {
+    if (d.recordOption->count() > 0 && run.headless) {
         return Fail("--record writes down a window session; it does not go with --headless (a headless run is already repeatable)");
     }
-    if (recordOption->count() > 0 && shotOption->count() > 0) {
+    if (d.recordOption->count() > 0 && d.shotOption->count() > 0) {
         return Fail("--record does not go with --screenshot");
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CLI::App app("Homestead Arcade: a menu and four farm mini-games.", "homestead");
+    Declared d;
+    DeclareOptions(app, d);
+    if (std::optional<CommandLine> ended = ParseWords(app, argc, argv)) {
+        return *std::move(ended);
+    }
+    if (d.prefs->parsed()) {
+        return PrefsLine(d);
+    }
+    if (std::optional<CommandLine> problem = EmptyValueProblem(d)) {
+        return *std::move(problem);
+    }
+    if (std::optional<CommandLine> problem = ReadNumbers(d)) {
+        return *std::move(problem);
+    }
+    if (std::optional<CommandLine> problem = CombinationProblem(d)) {
+        return *std::move(problem);
     }
 
     CommandLine line;
     line.action = CommandLine::Action::Run;
-    line.run = run;
-    line.sceneText = sceneText;
+    line.run = d.run;
+    line.sceneText = d.sceneText;
     return line;
 }

@@ -51,6 +51,76 @@ std::optional<bool> Switch(const std::string& value) {
     if (value == "0") return false;
     return std::nullopt;
 }
+
+// What the address asks for, each option as last given.
+struct Asked {
+    std::optional<std::string> scene;
+    std::optional<std::string> seed;
+    std::optional<std::string> levels;
+    bool autoplay = false;
+    bool mute = false;
+};
+
+bool KnownOption(const std::string& key) {
+    return key == "scene" || key == "seed" || key == "autoplay" || key == "levels" || key == "mute" || key == "log" ||
+           key == "stats";
+}
+
+// One option with its value into ASKED (or QUERY's page switches); why it is ignored when it is.
+std::string TakeOption(const std::string& key, const std::string& value, const std::vector<std::string>& sceneNames,
+                       Asked& asked, PageQuery& query) {
+    if (key == "scene") {
+        const bool named = std::find(sceneNames.begin(), sceneNames.end(), value) != sceneNames.end();
+        const bool digits = value.find_first_not_of("0123456789") == std::string::npos;
+        const std::optional<int> index = digits ? ParseNumber<int>(value) : std::nullopt;
+        const bool indexed = index && *index < static_cast<int>(sceneNames.size());
+        if (named || indexed) {
+            asked.scene = value;
+            return {};
+        }
+        std::string names;
+        for (const std::string& n : sceneNames) {
+            names += (names.empty() ? "" : ", ") + n;
+        }
+        return "no such scene (the scenes are " + names + ")";
+    }
+    if (key == "seed" || key == "levels") {
+        const std::string problem = CommandLineProblem({"--" + key, value});
+        if (!problem.empty()) {
+            return problem;
+        }
+        (key == "seed" ? asked.seed : asked.levels) = value;
+        return {};
+    }
+    const std::optional<bool> on = Switch(value);
+    if (!on) {
+        return "1 or 0";
+    }
+    if (key == "autoplay") asked.autoplay = *on;
+    if (key == "mute") asked.mute = *on;
+    if (key == "log") query.consoleLog = *on;
+    if (key == "stats") query.frameStats = *on;
+    return {};
+}
+
+// The run's arguments, in the command line's own order whatever the address's.
+void AddArguments(const Asked& asked, PageQuery& query) {
+    if (asked.scene) {
+        query.arguments.insert(query.arguments.end(), {"--scene", *asked.scene});
+    }
+    if (asked.seed) {
+        query.arguments.insert(query.arguments.end(), {"--seed", *asked.seed});
+    }
+    if (asked.autoplay) {
+        query.arguments.push_back("--autoplay");
+    }
+    if (asked.levels) {
+        query.arguments.insert(query.arguments.end(), {"--levels", *asked.levels});
+    }
+    if (asked.mute) {
+        query.arguments.push_back("--mute");
+    }
+}
 }  // namespace
 
 PageQuery DecodePageQuery(std::string_view search, const std::vector<std::string>& sceneNames) {
@@ -58,11 +128,7 @@ PageQuery DecodePageQuery(std::string_view search, const std::vector<std::string
     if (!search.empty() && search.front() == '?') {
         search.remove_prefix(1);
     }
-    std::optional<std::string> scene;
-    std::optional<std::string> seed;
-    std::optional<std::string> levels;
-    bool autoplay = false;
-    bool mute = false;
+    Asked asked;
     while (!search.empty()) {
         const size_t amp = search.find('&');
         const std::string_view pair = search.substr(0, amp);
@@ -75,65 +141,15 @@ PageQuery DecodePageQuery(std::string_view search, const std::vector<std::string
         const std::optional<std::string> value =
             eq == std::string_view::npos ? std::optional<std::string>() : Unescape(pair.substr(eq + 1));
         const std::string shown(pair);
-        if (!key || (*key != "scene" && *key != "seed" && *key != "autoplay" && *key != "levels" && *key != "mute" &&
-                     *key != "log" && *key != "stats")) {
+        if (!key || !KnownOption(*key)) {
             query.warnings.push_back("address: unknown option '" + shown + "' ignored");
             continue;
         }
-        const auto bad = [&](const std::string& why) {
+        const std::string why = !value || value->empty() ? "no value" : TakeOption(*key, *value, sceneNames, asked, query);
+        if (!why.empty()) {
             query.warnings.push_back("address: " + shown + " ignored: " + why);
-        };
-        if (!value || value->empty()) {
-            bad("no value");
-            continue;
-        }
-        if (*key == "scene") {
-            const bool named = std::find(sceneNames.begin(), sceneNames.end(), *value) != sceneNames.end();
-            const bool digits = value->find_first_not_of("0123456789") == std::string::npos;
-            const std::optional<int> index = digits ? ParseNumber<int>(*value) : std::nullopt;
-            const bool indexed = index && *index < static_cast<int>(sceneNames.size());
-            if (named || indexed) {
-                scene = *value;
-            } else {
-                std::string names;
-                for (const std::string& n : sceneNames) {
-                    names += (names.empty() ? "" : ", ") + n;
-                }
-                bad("no such scene (the scenes are " + names + ")");
-            }
-        } else if (*key == "seed" || *key == "levels") {
-            const std::string problem = CommandLineProblem({"--" + *key, *value});
-            if (!problem.empty()) {
-                bad(problem);
-            } else {
-                (*key == "seed" ? seed : levels) = *value;
-            }
-        } else {
-            const std::optional<bool> on = Switch(*value);
-            if (!on) {
-                bad("1 or 0");
-                continue;
-            }
-            if (*key == "autoplay") autoplay = *on;
-            if (*key == "mute") mute = *on;
-            if (*key == "log") query.consoleLog = *on;
-            if (*key == "stats") query.frameStats = *on;
         }
     }
-    if (scene) {
-        query.arguments.insert(query.arguments.end(), {"--scene", *scene});
-    }
-    if (seed) {
-        query.arguments.insert(query.arguments.end(), {"--seed", *seed});
-    }
-    if (autoplay) {
-        query.arguments.push_back("--autoplay");
-    }
-    if (levels) {
-        query.arguments.insert(query.arguments.end(), {"--levels", *levels});
-    }
-    if (mute) {
-        query.arguments.push_back("--mute");
-    }
+    AddArguments(asked, query);
     return query;
 }

@@ -98,108 +98,148 @@ Invocation Fail(const std::string& command, const std::string& problem) {
     return invocation;
 }
 
+// The command's operands: how many it takes (NAMES, for the message) and a key fit to store.
+std::optional<Invocation> OperandProblem(const std::vector<std::string>& args, size_t operands, const char* names) {
+    const std::string& command = args[0];
+    if (args.size() < operands + 1) {
+        return Fail(command, std::string("missing ") + names);
+    }
+    if (args.size() > operands + 1) {
+        return Fail(command, operands == 0 ? std::string("too many arguments, it takes none")
+                                           : std::string("too many arguments, expected ") + names);
+    }
+    if (operands > 0 && !IsStorableKey(args[1])) {
+        return Fail(command, "KEY is not valid UTF-8");
+    }
+    return std::nullopt;
+}
+
+// Each command below is handed words whose count and key are already checked.
+Invocation ShowCommand(const std::vector<std::string>&) {
+    Invocation invocation;
+    invocation.readOnly = true;
+    invocation.run = [](PrefsStore& store, std::ostream& out, std::ostream&) {
+        for (const PrefEntry& entry : store.Entries()) {
+            out << PrintableKey(entry.key) << ' ' << PrefTypeName(entry.value.type) << ' ' << ValueText(entry.value)
+                << '\n';
+        }
+        return ExitOk;
+    };
+    return invocation;
+}
+
+Invocation GetCommand(const std::vector<std::string>& args) {
+    Invocation invocation;
+    invocation.readOnly = true;
+    invocation.run = [key = args[1]](PrefsStore& store, std::ostream& out, std::ostream& err) {
+        const auto value = store.Find(key);
+        if (!value) {
+            err << "homestead prefs get: no key \"" << PrintableKey(key) << "\" in " << OneLine(store.Path()) << '\n';
+            return ExitFailed;
+        }
+        out << ValueText(*value) << '\n';
+        return ExitOk;
+    };
+    return invocation;
+}
+
+Invocation SetIntCommand(const std::vector<std::string>& args) {
+    const std::string& command = args[0];
+    Invocation invocation;
+    const auto value = ParseNumber<int>(args[2]);
+    if (!value) {
+        return Fail(command, "\"" + args[2] + "\" is not a 32-bit integer");
+    }
+    invocation.run = [key = args[1], v = *value](PrefsStore& store, std::ostream&, std::ostream&) {
+        store.SetInt(key, v);
+        return ExitOk;
+    };
+    return invocation;
+}
+
+Invocation SetFloatCommand(const std::vector<std::string>& args) {
+    const std::string& command = args[0];
+    Invocation invocation;
+    const auto value = ParseFloat(args[2]);
+    if (!value) {
+        return Fail(command, "\"" + args[2] + "\" is not a finite 32-bit float");
+    }
+    invocation.run = [key = args[1], v = *value](PrefsStore& store, std::ostream&, std::ostream&) {
+        store.SetFloat(key, v);
+        return ExitOk;
+    };
+    return invocation;
+}
+
+Invocation DeleteCommand(const std::vector<std::string>& args) {
+    Invocation invocation;
+    invocation.run = [key = args[1]](PrefsStore& store, std::ostream&, std::ostream&) {
+        store.DeleteKey(key);
+        return ExitOk;
+    };
+    return invocation;
+}
+
+Invocation ResetAllCommand(const std::vector<std::string>&) {
+    Invocation invocation;
+    invocation.run = [](PrefsStore& store, std::ostream&, std::ostream&) {
+        store.DeleteAll();
+        return ExitOk;
+    };
+    return invocation;
+}
+
+struct CommandDef {
+    const char* name;
+    size_t operands;
+    const char* operandNames;  // as the usage message names them
+    Invocation (*make)(const std::vector<std::string>& args);
+};
+
+constexpr CommandDef Commands[] = {
+    {"show", 0, "", ShowCommand},
+    {"get", 1, "KEY", GetCommand},
+    {"set-int", 2, "KEY V", SetIntCommand},
+    {"set-float", 2, "KEY V", SetFloatCommand},
+    {"delete", 1, "KEY", DeleteCommand},
+    {"reset-all", 0, "", ResetAllCommand},
+};
+
+// The developer resets are the debug tools' own commands, with their warnings.
+std::optional<Invocation> DeveloperReset(const std::vector<std::string>& args) {
+    for (const StoreCommands::StoreCommand& reset : StoreCommands::AllCommands()) {
+        if (args[0] == reset.commandName) {
+            if (auto bad = OperandProblem(args, 0, "")) {
+                return *bad;
+            }
+            Invocation invocation;
+            invocation.run = [run = reset.run](PrefsStore& store, std::ostream&, std::ostream&) {
+                run(store);
+                return ExitOk;
+            };
+            return invocation;
+        }
+    }
+    return std::nullopt;
+}
+
 Invocation Check(const std::vector<std::string>& args) {
     if (args.empty()) {
         return Fail("", "missing command");
     }
     const std::string& command = args[0];
-    const auto expect = [&](size_t operands, const char* names) -> std::optional<Invocation> {
-        if (args.size() < operands + 1) {
-            return Fail(command, std::string("missing ") + names);
-        }
-        if (args.size() > operands + 1) {
-            return Fail(command, operands == 0 ? std::string("too many arguments, it takes none")
-                                               : std::string("too many arguments, expected ") + names);
-        }
-        if (operands > 0 && !IsStorableKey(args[1])) {
-            return Fail(command, "KEY is not valid UTF-8");
-        }
-        return std::nullopt;
-    };
-    Invocation invocation;
-    if (command == "show") {
-        if (auto bad = expect(0, "")) {
-            return *bad;
-        }
-        invocation.readOnly = true;
-        invocation.run = [](PrefsStore& store, std::ostream& out, std::ostream&) {
-            for (const PrefEntry& entry : store.Entries()) {
-                out << PrintableKey(entry.key) << ' ' << PrefTypeName(entry.value.type) << ' ' << ValueText(entry.value)
-                    << '\n';
+    for (const CommandDef& def : Commands) {
+        if (command == def.name) {
+            if (auto bad = OperandProblem(args, def.operands, def.operandNames)) {
+                return *bad;
             }
-            return ExitOk;
-        };
-    } else if (command == "get") {
-        if (auto bad = expect(1, "KEY")) {
-            return *bad;
+            return def.make(args);
         }
-        invocation.readOnly = true;
-        invocation.run = [key = args[1]](PrefsStore& store, std::ostream& out, std::ostream& err) {
-            const auto value = store.Find(key);
-            if (!value) {
-                err << "homestead prefs get: no key \"" << PrintableKey(key) << "\" in " << OneLine(store.Path()) << '\n';
-                return ExitFailed;
-            }
-            out << ValueText(*value) << '\n';
-            return ExitOk;
-        };
-    } else if (command == "set-int") {
-        if (auto bad = expect(2, "KEY V")) {
-            return *bad;
-        }
-        const auto value = ParseNumber<int>(args[2]);
-        if (!value) {
-            return Fail(command, "\"" + args[2] + "\" is not a 32-bit integer");
-        }
-        invocation.run = [key = args[1], v = *value](PrefsStore& store, std::ostream&, std::ostream&) {
-            store.SetInt(key, v);
-            return ExitOk;
-        };
-    } else if (command == "set-float") {
-        if (auto bad = expect(2, "KEY V")) {
-            return *bad;
-        }
-        const auto value = ParseFloat(args[2]);
-        if (!value) {
-            return Fail(command, "\"" + args[2] + "\" is not a finite 32-bit float");
-        }
-        invocation.run = [key = args[1], v = *value](PrefsStore& store, std::ostream&, std::ostream&) {
-            store.SetFloat(key, v);
-            return ExitOk;
-        };
-    } else if (command == "delete") {
-        if (auto bad = expect(1, "KEY")) {
-            return *bad;
-        }
-        invocation.run = [key = args[1]](PrefsStore& store, std::ostream&, std::ostream&) {
-            store.DeleteKey(key);
-            return ExitOk;
-        };
-    } else if (command == "reset-all") {
-        if (auto bad = expect(0, "")) {
-            return *bad;
-        }
-        invocation.run = [](PrefsStore& store, std::ostream&, std::ostream&) {
-            store.DeleteAll();
-            return ExitOk;
-        };
-    } else {
-        // The developer resets are the debug tools' own commands, with their warnings.
-        for (const StoreCommands::StoreCommand& reset : StoreCommands::AllCommands()) {
-            if (command == reset.commandName) {
-                if (auto bad = expect(0, "")) {
-                    return *bad;
-                }
-                invocation.run = [run = reset.run](PrefsStore& store, std::ostream&, std::ostream&) {
-                    run(store);
-                    return ExitOk;
-                };
-                return invocation;
-            }
-        }
-        return Fail("", "unknown command \"" + command + "\"");
     }
-    return invocation;
+    if (std::optional<Invocation> reset = DeveloperReset(args)) {
+        return *std::move(reset);
+    }
+    return Fail("", "unknown command \"" + command + "\"");
 }
 }  // namespace
 

@@ -348,68 +348,14 @@ public:
         wasFullscreen = window.fullscreen();
 #endif
         if (playerDriven && translator.paused()) {
-            // Frozen where it was; keep the picture up unless nobody can see it.
-            if (!away) {
-                Audio::Pause();  // the sound holds still with the game
-            }
-            away = true;
-#ifndef __EMSCRIPTEN__
-            // A page keeps its last picture by itself, and draws none while hidden.
-            DrawTo(window, renderer, engine);
-            window.Swap();
-#endif
+            StayAway();
             return true;
         }
-        const Clock::time_point now = Clock::now();
-        if (away) {
-            Audio::Resume();
-        }
-        if (away || engine.paused()) {
-            frames.Reset();  // the time away is not game time
-            away = false;
-        }
-        // A paused engine still runs a frame per picture: the pause panel takes its clicks there.
-        const int due =
-            engine.paused() ? 1 : frames.Advance(speed * std::chrono::duration<double>(now - last).count());
-        last = now;
-        for (int i = 0; i < due && !finished; ++i) {
-            engine.Step();
-            ++stats.gameFrames;
-            finished = session.Finished();
-            if (engine.SceneLoadCount() != posesOfScene) {
-                poses.Clear();
-                posesOfScene = engine.SceneLoadCount();
-            }
-            if (engine.HasScene() && !engine.paused() && !engine.held()) {
-                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime, engine.FixedStepVersions());
-            }
-        }
+        StepGame();
         if (finished) {
             return false;
         }
-        poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
-                                                         engine.time().fixedDelta));
-        // Transitions run on the wall clock: they go on while the game is paused or held.
-        renderer.Transitions().SetClock(std::chrono::duration<double>(Clock::now() - stats.start).count(),
-                                        engine.SceneLoadCount());
-        if (DrawIfChanged(window, renderer, engine, poses, lastDrawn)) {
-            if (stats.wanted) {
-                int w = 0;
-                int h = 0;
-                window.DrawableSize(w, h);
-                stats.fill.Note(engine, poses, w, h);
-            }
-            window.Swap();
-        } else {
-            ++stats.unchanged;
-        }
-        ++stats.drawn;
-        if (frameTimes) {
-            frameTimes->Add(began, Clock::now());
-        }
-#ifndef __EMSCRIPTEN__
-        pacer.FrameDone();  // the browser paces by itself (requestAnimationFrame)
-#endif
+        DrawPicture(began);
         return true;
     }
 
@@ -437,6 +383,75 @@ public:
     }
 
 private:
+    // A frame while the player is away: frozen where it was; keep the picture up unless nobody
+    // can see it.
+    void StayAway() {
+        if (!away) {
+            Audio::Pause();  // the sound holds still with the game
+        }
+        away = true;
+#ifndef __EMSCRIPTEN__
+        // A page keeps its last picture by itself, and draws none while hidden.
+        DrawTo(window, renderer, engine);
+        window.Swap();
+#endif
+    }
+
+    // The game frames the wall clock owes, each with its poses for the picture.
+    void StepGame() {
+        const Clock::time_point now = Clock::now();
+        if (away) {
+            Audio::Resume();
+        }
+        if (away || engine.paused()) {
+            frames.Reset();  // the time away is not game time
+            away = false;
+        }
+        // A paused engine still runs a frame per picture: the pause panel takes its clicks there.
+        const int due =
+            engine.paused() ? 1 : frames.Advance(speed * std::chrono::duration<double>(now - last).count());
+        last = now;
+        for (int i = 0; i < due && !finished; ++i) {
+            engine.Step();
+            ++stats.gameFrames;
+            finished = session.Finished();
+            if (engine.SceneLoadCount() != posesOfScene) {
+                poses.Clear();
+                posesOfScene = engine.SceneLoadCount();
+            }
+            if (engine.HasScene() && !engine.paused() && !engine.held()) {
+                poses.Capture(engine.scene(), engine.time().time, engine.time().fixedTime, engine.FixedStepVersions());
+            }
+        }
+    }
+
+    // The picture between the last two game frames, shown when it changed; the frame paced.
+    void DrawPicture(Clock::time_point began) {
+        poses.SetDrawTime(PoseInterpolation::DrawTimeFor(engine.time().time, frames.frameSeconds(), frames.Fraction(),
+                                                         engine.time().fixedDelta));
+        // Transitions run on the wall clock: they go on while the game is paused or held.
+        renderer.Transitions().SetClock(std::chrono::duration<double>(Clock::now() - stats.start).count(),
+                                        engine.SceneLoadCount());
+        if (DrawIfChanged(window, renderer, engine, poses, lastDrawn)) {
+            if (stats.wanted) {
+                int w = 0;
+                int h = 0;
+                window.DrawableSize(w, h);
+                stats.fill.Note(engine, poses, w, h);
+            }
+            window.Swap();
+        } else {
+            ++stats.unchanged;
+        }
+        ++stats.drawn;
+        if (frameTimes) {
+            frameTimes->Add(began, Clock::now());
+        }
+#ifndef __EMSCRIPTEN__
+        pacer.FrameDone();  // the browser paces by itself (requestAnimationFrame)
+#endif
+    }
+
     GameWindow& window;
     Renderer& renderer;
     Engine& engine;

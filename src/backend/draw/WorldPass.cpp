@@ -196,46 +196,83 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
     glDisable(GL_BLEND);
     glCullFace(GL_BACK);
 
+    const InstanceStarts starts = UploadInstances(list);
+
+    const Matrix4 light = SunLight::ShadowMatrix(camera);
+    if (shadows()) {
+        DrawShadows(list, light);
+    }
+
+    SetMeshUniforms(meshProgram.get(), camera, light);
+    const GLint ground = glGetUniformLocation(meshProgram.get(), "uGround");
+    DrawSolids(list, ground);
+
+    sky->Draw(camera);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);  // ribbons turn with the line
+    if (!list.lines.empty()) {
+        DrawLines(list, camera);
+    }
+
+    glDepthMask(GL_FALSE);
+    if (!list.transparent.empty()) {
+        DrawTransparent(list, starts.transparent, ground);
+    }
+    glDisable(GL_CULL_FACE);
+    if (!list.particles.empty()) {
+        DrawParticles(list, camera);
+    }
+    glDepthMask(GL_TRUE);
+    if (!list.onTop.empty()) {
+        DrawOnTop(list, starts.onTop, ground);
+    }
+    glBindVertexArray(0);
+}
+
+WorldPass::InstanceStarts WorldPass::UploadInstances(const WorldDrawList& list) {
+    InstanceStarts starts;
     frameInstances.clear();
     for (const MeshBatch& batch : list.batches) {
         frameInstances.insert(frameInstances.end(), batch.instances.begin(), batch.instances.end());
     }
-    const size_t firstTransparent = frameInstances.size();
+    starts.transparent = frameInstances.size();
     for (const TransparentInstance& t : list.transparent) {
         frameInstances.push_back(t.instance);
     }
-    const size_t firstOnTop = frameInstances.size();
+    starts.onTop = frameInstances.size();
     for (const TransparentInstance& t : list.onTop) {
         frameInstances.push_back(t.instance);
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameInstances.size() * sizeof(MeshInstance)),
                  frameInstances.data(), GL_STREAM_DRAW);
+    return starts;
+}
 
-    const Matrix4 light = SunLight::ShadowMatrix(camera);
-    if (shadows()) {
-        // The ground only takes shadows: it has nothing under it to shade.
-        shadow->Begin(light);
-        castingShadows = true;
-        size_t first = 0;
-        for (const MeshBatch& batch : list.batches) {
-            if (!batch.instances.empty() && batch.castsShadow && batch.meshKey != MeshKey::Plane) {
-                // A shadow's outline needs no fine mesh: the coarse one saves the sun half the vertices.
-                const bool round = batch.meshKey != MeshKey::Box && batch.meshKey < MeshKey::LowDetail;
-                const int key = round ? batch.meshKey + MeshKey::LowDetail : batch.meshKey;
-                DrawInstances(MeshFor(key), first, batch.instances.size(), batch.mirrored);
-            }
-            first += batch.instances.size();
+void WorldPass::DrawShadows(const WorldDrawList& list, const Matrix4& light) {
+    // The ground only takes shadows: it has nothing under it to shade.
+    shadow->Begin(light);
+    castingShadows = true;
+    size_t first = 0;
+    for (const MeshBatch& batch : list.batches) {
+        if (!batch.instances.empty() && batch.castsShadow && batch.meshKey != MeshKey::Plane) {
+            // A shadow's outline needs no fine mesh: the coarse one saves the sun half the vertices.
+            const bool round = batch.meshKey != MeshKey::Box && batch.meshKey < MeshKey::LowDetail;
+            const int key = round ? batch.meshKey + MeshKey::LowDetail : batch.meshKey;
+            DrawInstances(MeshFor(key), first, batch.instances.size(), batch.mirrored);
         }
-        castingShadows = false;
-        shadow->End();
-        // The lookup reaches past a caster's outline by the normal offset and the filter's texel.
-        const float margin = (NormalOffsetTexels + 1.5f) / static_cast<float>(shadow->size());
-        casterCells = CasterCells::Find(list, light, margin);
+        first += batch.instances.size();
     }
+    castingShadows = false;
+    shadow->End();
+    // The lookup reaches past a caster's outline by the normal offset and the filter's texel.
+    const float margin = (NormalOffsetTexels + 1.5f) / static_cast<float>(shadow->size());
+    casterCells = CasterCells::Find(list, light, margin);
+}
 
-    SetMeshUniforms(meshProgram.get(), camera, light);
-    const GLint ground = glGetUniformLocation(meshProgram.get(), "uGround");
+void WorldPass::DrawSolids(const WorldDrawList& list, GLint ground) {
     // Planes (the ground) last: what stands on them hides most of their pixels from the shader.
     for (const bool planes : {false, true}) {
         glUniform1f(ground, planes ? 1.0f : 0.0f);
@@ -247,48 +284,37 @@ void WorldPass::Draw(const WorldDrawList& list, const CameraView& camera) {
             first += batch.instances.size();
         }
     }
+}
 
-    sky->Draw(camera);
+void WorldPass::DrawLines(const WorldDrawList& list, const CameraView& camera) {
+    glUseProgram(lineProgram.get());
+    glUniformMatrix4fv(Uniform(lineProgram, "uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
+    glBindVertexArray(lineVao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, lineVertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.lines.size() * sizeof(LineVertex)), list.lines.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.lines.size()));
+}
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_CULL_FACE);  // ribbons turn with the line
-    if (!list.lines.empty()) {
-        glUseProgram(lineProgram.get());
-        glUniformMatrix4fv(Uniform(lineProgram, "uViewProjection"), 1, GL_FALSE, camera.viewProjection.data());
-        glBindVertexArray(lineVao.get());
-        glBindBuffer(GL_ARRAY_BUFFER, lineVertices.get());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.lines.size() * sizeof(LineVertex)), list.lines.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.lines.size()));
+void WorldPass::DrawTransparent(const WorldDrawList& list, size_t first, GLint ground) {
+    glUseProgram(meshProgram.get());
+    glUniform1f(ground, 0.0f);
+    for (size_t i = 0; i < list.transparent.size(); ++i) {
+        const TransparentInstance& t = list.transparent[i];
+        DrawInstances(MeshFor(t.meshKey), first + i, 1, t.mirrored);
     }
+}
 
-    glDepthMask(GL_FALSE);
-    if (!list.transparent.empty()) {
-        glUseProgram(meshProgram.get());
-        glUniform1f(ground, 0.0f);
-        for (size_t i = 0; i < list.transparent.size(); ++i) {
-            const TransparentInstance& t = list.transparent[i];
-            DrawInstances(MeshFor(t.meshKey), firstTransparent + i, 1, t.mirrored);
-        }
+void WorldPass::DrawOnTop(const WorldDrawList& list, size_t first, GLint ground) {
+    // Over everything drawn so far, but solid among themselves: a model's near parts still
+    // hide its far ones.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glUseProgram(meshProgram.get());
+    glUniform1f(ground, 0.0f);
+    for (size_t i = 0; i < list.onTop.size(); ++i) {
+        const TransparentInstance& t = list.onTop[i];
+        DrawInstances(MeshFor(t.meshKey), first + i, 1, t.mirrored);
     }
     glDisable(GL_CULL_FACE);
-    if (!list.particles.empty()) {
-        DrawParticles(list, camera);
-    }
-    glDepthMask(GL_TRUE);
-    if (!list.onTop.empty()) {
-        // Over everything drawn so far, but solid among themselves: a model's near parts still
-        // hide its far ones.
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_CULL_FACE);
-        glUseProgram(meshProgram.get());
-        glUniform1f(ground, 0.0f);
-        for (size_t i = 0; i < list.onTop.size(); ++i) {
-            const TransparentInstance& t = list.onTop[i];
-            DrawInstances(MeshFor(t.meshKey), firstOnTop + i, 1, t.mirrored);
-        }
-        glDisable(GL_CULL_FACE);
-    }
-    glBindVertexArray(0);
 }

@@ -48,6 +48,20 @@ private:
     // than the vertices they save.
     void DrawParticles(const WorldDrawList& list, const CameraView& camera);
 
+    // The steps of Draw, in its order. Where the see-through and the on-top copies start in the
+    // frame's instance buffer, after the batches' solid ones.
+    struct InstanceStarts {
+        size_t transparent = 0;
+        size_t onTop = 0;
+    };
+    InstanceStarts UploadInstances(const WorldDrawList& list);
+    void DrawShadows(const WorldDrawList& list, const Matrix4& light);
+    // The solid batches, the ground last; `ground` is the mesh program's ground flag.
+    void DrawSolids(const WorldDrawList& list, GLint ground);
+    void DrawLines(const WorldDrawList& list, const CameraView& camera);
+    void DrawTransparent(const WorldDrawList& list, size_t first, GLint ground);
+    void DrawOnTop(const WorldDrawList& list, size_t first, GLint ground);
+
     // Every copy of the frame in one buffer, written once: software OpenGL stalls when a buffer
     // still waiting to be drawn is written again within the frame.
     std::vector<MeshInstance> frameInstances;

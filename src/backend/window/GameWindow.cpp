@@ -32,9 +32,8 @@ bool FitsADisplay(const WindowGeometry& g) {
     }
     return false;
 }
-}  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string& error) {
+void SetHints() {
     // Mouse presses must not come back as touches: the input translator treats them as one pointer.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -43,12 +42,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     // a 540 x 960 window four draw as fast and cost a third of the CPU (docs/PERFORMANCE.md).
     // Read when the context is made; a driver on a GPU ignores it, and the player's own value stays.
     setenv("LP_NUM_THREADS", "4", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
-    std::unique_ptr<GameWindow> w(new GameWindow());
+}
 
+// Where the window opens and how large: the stored place when it fits a display, else centred.
+WindowGeometry StartingPlace(const WindowSettings& settings) {
     // A stored place that does not fit is not used at all: its size may be anything.
     const bool restored = settings.placed && FitsADisplay({settings.x, settings.y, settings.width, settings.height});
     int width = settings.placed && !restored ? WindowSettings{}.width : settings.width;
@@ -74,7 +71,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         width = settings.width;
         height = settings.height;
     }
+    return {x, y, width, height};
+}
 
+void AskForContext() {
     SDL_GL_ResetAttributes();
 #ifdef __EMSCRIPTEN__
     // WebGL2, which is OpenGL ES 3.0; the shaders say so themselves (GlObjects.cpp).
@@ -88,10 +88,32 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+void SetIcon(SDL_Window* window) {
+    const PixelImage icon = DrawWindowIcon(64);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                                   icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string& error) {
+    SetHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> w(new GameWindow());
+
+    const WindowGeometry place = StartingPlace(settings);
+    AskForContext();
     // Smoothing, where affordable, is the renderer's own offscreen target: the window's
     // framebuffer stays single-sampled so a screenshot reads it directly.
-    w->window = SDL_CreateWindow(settings.title.c_str(), x, y, width,
-                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window = SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width,
+                                 place.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window != nullptr) {
         w->context = SDL_GL_CreateContext(w->window);
     }
@@ -101,14 +123,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     }
     WatchForDisplayLoss(w->window);
     SDL_SetWindowMinimumSize(w->window, 180, 320);
-    const PixelImage icon = DrawWindowIcon(64);
-    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
-                                                                   icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32)) {
-        SDL_SetWindowIcon(w->window, surface);
-        SDL_FreeSurface(surface);
-    }
-    w->windowedWidth = width;
-    w->windowedHeight = height;
+    SetIcon(w->window);
+    w->windowedWidth = place.width;
+    w->windowedHeight = place.height;
     if (settings.fullscreen) {
         w->SetFullscreen(true);
     }

@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace {
-constexpr int BlockFrames = 256;
 constexpr float Rate = static_cast<float>(AudioFormat::SampleRate);
 // Per-sample steps: a volume glides in about 5 ms, a loop fades in over 5 ms and out over 20 ms,
 // a voice that gives way to a newer one fades in 4 ms, the limiter lets go over about 100 ms.
@@ -180,54 +179,62 @@ void Mixer::RenderBlock(std::int16_t* out, int frames) {
         std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * AudioFormat::Channels, std::int16_t{0});
         return;
     }
-    std::array<float, BlockFrames> effectsLeft{};
-    std::array<float, BlockFrames> effectsRight{};
+    Block effectsLeft{};
+    Block effectsRight{};
     for (Voice& v : voices) {
         if (v.sound < 0) {
             continue;
         }
-        const SoundClip& clip = bank.Clip(v.sound);
-        const std::vector<float>& samples = clip.Take(v.take);
-        const float* data = samples.data();
-        const std::size_t size = samples.size();
-        const double length = static_cast<double>(size);
-        const double end = clip.loop ? length : length - 1.0;
-        const float fadeOut = clip.loop ? FadeStep : GiveWayStep;
-        int i = 0;
-        if (v.delay > 0) {
-            i = std::min(v.delay, frames);
-            v.delay -= i;
-        }
-        double position = v.position;
-        for (; i < frames; ++i) {
-            if (position >= end) {
-                if (!clip.loop) {
-                    v.sound = -1;
-                    break;
-                }
-                position -= length;
-            }
-            if (v.stopping) {
-                v.fade -= fadeOut;
-                if (v.fade <= 0.0f) {
-                    v.sound = -1;
-                    break;
-                }
-            } else if (v.fade < 1.0f) {
-                v.fade = std::min(1.0f, v.fade + LoopInStep);
-            }
-            // Between two samples, for a play a little off its own pitch; a loop's last sample
-            // leads into its first.
-            const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(position));  // the signed conversion is the fast one
-            const auto frac = static_cast<float>(position - static_cast<double>(at));
-            const std::size_t next = at + 1 < size ? at + 1 : 0;
-            const float x = (data[at] + (data[next] - data[at]) * frac) * v.fade;
-            effectsLeft[static_cast<size_t>(i)] += x * v.left;
-            effectsRight[static_cast<size_t>(i)] += x * v.right;
-            position += v.rate;
-        }
-        v.position = position;
+        MixVoice(v, frames, effectsLeft, effectsRight);
     }
+    MixOut(out, frames, effectsLeft, effectsRight);
+}
+
+void Mixer::MixVoice(Voice& v, int frames, Block& left, Block& right) {
+    const SoundClip& clip = bank.Clip(v.sound);
+    const std::vector<float>& samples = clip.Take(v.take);
+    const float* data = samples.data();
+    const std::size_t size = samples.size();
+    const double length = static_cast<double>(size);
+    const double end = clip.loop ? length : length - 1.0;
+    const float fadeOut = clip.loop ? FadeStep : GiveWayStep;
+    int i = 0;
+    if (v.delay > 0) {
+        i = std::min(v.delay, frames);
+        v.delay -= i;
+    }
+    double position = v.position;
+    for (; i < frames; ++i) {
+        if (position >= end) {
+            if (!clip.loop) {
+                v.sound = -1;
+                break;
+            }
+            position -= length;
+        }
+        if (v.stopping) {
+            v.fade -= fadeOut;
+            if (v.fade <= 0.0f) {
+                v.sound = -1;
+                break;
+            }
+        } else if (v.fade < 1.0f) {
+            v.fade = std::min(1.0f, v.fade + LoopInStep);
+        }
+        // Between two samples, for a play a little off its own pitch; a loop's last sample
+        // leads into its first.
+        const auto at = static_cast<std::size_t>(static_cast<std::int64_t>(position));  // the signed conversion is the fast one
+        const auto frac = static_cast<float>(position - static_cast<double>(at));
+        const std::size_t next = at + 1 < size ? at + 1 : 0;
+        const float x = (data[at] + (data[next] - data[at]) * frac) * v.fade;
+        left[static_cast<size_t>(i)] += x * v.left;
+        right[static_cast<size_t>(i)] += x * v.right;
+        position += v.rate;
+    }
+    v.position = position;
+}
+
+void Mixer::MixOut(std::int16_t* out, int frames, const Block& effectsLeft, const Block& effectsRight) {
     const bool ducking = Ducking();
     for (int i = 0; i < frames; ++i) {
         soundVolume = Toward(soundVolume, soundTarget, VolumeStep);

@@ -80,6 +80,12 @@ private:
         float fadeStep = 0.0f;  // per sample, up for the music coming in, down for the one going
     };
     void RenderBlock(std::int16_t* out, int frames);
+    // The steps of a block: each voice added into the effects' two channels, then the mix of
+    // those and the music, limited, into the output.
+    static constexpr int BlockFrames = 256;
+    using Block = std::array<float, BlockFrames>;
+    void MixVoice(Voice& v, int frames, Block& left, Block& right);
+    void MixOut(std::int16_t* out, int frames, const Block& effectsLeft, const Block& effectsRight);
     Voice* VoiceFor(int index);
     bool Ducking() const;
 

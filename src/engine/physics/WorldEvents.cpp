@@ -84,6 +84,13 @@ bool ContactEvents::GatherUnheard(const btPersistentManifold& m, const Participa
 void ContactEvents::Gather() {
     rawPoints.clear();
     nextTouching.clear();
+    GatherPoints();
+    events.clear();
+    MakeEvents();
+    MergeResting();
+}
+
+void ContactEvents::GatherPoints() {
     // Gathering changes no manifold, so the list is read once.
     const int manifolds = dispatcher.getNumManifolds();
     btPersistentManifold* const* const list = manifolds > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
@@ -101,40 +108,46 @@ void ContactEvents::Gather() {
         if (GatherUnheard(*m, *p0, *p1)) {
             continue;
         }
-        for (int j = 0; j < n; ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            const float d = pt.getDistance();
-            Collider* c0 = ColliderAt(*p0, pt.m_index0);
-            Collider* c1 = ColliderAt(*p1, pt.m_index1);
-            if (c0 == nullptr || c1 == nullptr || c0 == c1 || c0->entry == nullptr || c1->entry == nullptr) {
-                continue;
-            }
-            RawPoint r;
-            r.distance = d;
-            r.trigger = c0->entry->trigger || c1->entry->trigger;
-            if (c0->serial() < c1->serial()) {
-                r.a = c0;
-                r.b = c1;
-                r.onA = FromBt(pt.m_positionWorldOnA);
-                r.onB = FromBt(pt.m_positionWorldOnB);
-                r.normal = FromBt(pt.m_normalWorldOnB);
-            } else {
-                r.a = c1;
-                r.b = c0;
-                r.onA = FromBt(pt.m_positionWorldOnB);
-                r.onB = FromBt(pt.m_positionWorldOnA);
-                r.normal = -FromBt(pt.m_normalWorldOnB);
-            }
-            r.key = PairKey(r.a->serial(), r.b->serial());
-            r.order = static_cast<int>(rawPoints.size());
-            rawPoints.push_back(r);
-        }
+        GatherManifoldPoints(*m, *p0, *p1);
     }
     std::sort(rawPoints.begin(), rawPoints.end(), [](const RawPoint& x, const RawPoint& y) {
         return x.key != y.key ? x.key < y.key : x.order < y.order;
     });
+}
 
-    events.clear();
+void ContactEvents::GatherManifoldPoints(const btPersistentManifold& m, const Participant& p0, const Participant& p1) {
+    const int n = m.getNumContacts();
+    for (int j = 0; j < n; ++j) {
+        const btManifoldPoint& pt = m.getContactPoint(j);
+        const float d = pt.getDistance();
+        Collider* c0 = ColliderAt(p0, pt.m_index0);
+        Collider* c1 = ColliderAt(p1, pt.m_index1);
+        if (c0 == nullptr || c1 == nullptr || c0 == c1 || c0->entry == nullptr || c1->entry == nullptr) {
+            continue;
+        }
+        RawPoint r;
+        r.distance = d;
+        r.trigger = c0->entry->trigger || c1->entry->trigger;
+        if (c0->serial() < c1->serial()) {
+            r.a = c0;
+            r.b = c1;
+            r.onA = FromBt(pt.m_positionWorldOnA);
+            r.onB = FromBt(pt.m_positionWorldOnB);
+            r.normal = FromBt(pt.m_normalWorldOnB);
+        } else {
+            r.a = c1;
+            r.b = c0;
+            r.onA = FromBt(pt.m_positionWorldOnB);
+            r.onB = FromBt(pt.m_positionWorldOnA);
+            r.normal = -FromBt(pt.m_normalWorldOnB);
+        }
+        r.key = PairKey(r.a->serial(), r.b->serial());
+        r.order = static_cast<int>(rawPoints.size());
+        rawPoints.push_back(r);
+    }
+}
+
+void ContactEvents::MakeEvents() {
     size_t i = 0;
     while (i < rawPoints.size()) {
         size_t j = i;
@@ -166,6 +179,9 @@ void ContactEvents::Gather() {
         }
         i = j;
     }
+}
+
+void ContactEvents::MergeResting() {
     // Pairs ended by a removal during delivery come out of the new set, which is why it is in
     // place before any handler runs.
     // The resting pairs of deep sleepers go on touching; they are kept sorted apart and merged in.

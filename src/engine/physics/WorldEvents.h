@@ -64,6 +64,12 @@ private:
     // Records a contact between two single colliders that no component listens to, as a pair
     // only; false when its points must be gathered one by one.
     bool GatherUnheard(const btPersistentManifold& m, const Participant& p0, const Participant& p1);
+    // The steps of Gather: every heard point of the step, sorted by pair as found; the pairs'
+    // events and the touching set; the deep sleepers' resting pairs merged in.
+    void GatherPoints();
+    void GatherManifoldPoints(const btPersistentManifold& m, const Participant& p0, const Participant& p1);
+    void MakeEvents();
+    void MergeResting();
 
     btCollisionDispatcher& dispatcher;
     Sleepers& sleepers;

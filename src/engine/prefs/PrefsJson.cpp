@@ -207,6 +207,92 @@ PrefsParseResult Reject(std::string why, std::string_view text) {
     result.rejection = StartsLikeASave(text) ? PrefsRejection::DamagedSave : PrefsRejection::NotASave;
     return result;
 }
+// A save names the format it was written in: a newer one is the player's progress this build
+// cannot keep, any other is no save of ours.
+std::optional<PrefsParseResult> VersionProblem(const Json& root, std::string_view text) {
+    const auto version = root.find("version");
+    if (version == root.end()) {
+        return Reject("\"version\" is missing", text);
+    }
+    if (version->is_number_integer() &&
+        (version->is_number_unsigned() ? version->get<std::uint64_t>() > PrefsFormatVersion
+                                       : version->get<std::int64_t>() > PrefsFormatVersion)) {
+        PrefsParseResult result;
+        result.error = "it was written by a newer version of the game (save format " + Shown(*version) +
+                       "; this build reads format " + std::to_string(PrefsFormatVersion) + ")";
+        result.rejection = PrefsRejection::NewerSave;
+        return result;
+    }
+    if (!version->is_number_integer() || ReadInt(*version) != PrefsFormatVersion) {
+        return Reject("\"version\" is " + Shown(*version) + ", expected " + std::to_string(PrefsFormatVersion), text);
+    }
+    return std::nullopt;
+}
+
+// One value of the "ints" or "floats" section; what is not one of its type is dropped, and said so.
+std::optional<PrefValue> ReadValue(bool ints, const std::string& key, const Json& value,
+                                   std::vector<std::string>& dropped) {
+    PrefValue parsed;
+    if (ints) {
+        const auto v = ReadInt(value);
+        if (!v) {
+            dropped.push_back("int " + Quoted(key) + " is " + Shown(value) + ", not a 32-bit integer; dropped");
+            return std::nullopt;
+        }
+        parsed.type = PrefType::Int;
+        parsed.intValue = *v;
+    } else {
+        const auto v = ReadFloat(value);
+        if (!v) {
+            dropped.push_back("float " + Quoted(key) + " is " + Shown(value) +
+                              ", not a finite 32-bit float; dropped");
+            return std::nullopt;
+        }
+        parsed.type = PrefType::Float;
+        parsed.floatValue = *v;
+    }
+    return parsed;
+}
+
+// The keys of both sections into CONTENT; a section that is not an object rejects the save.
+std::optional<PrefsParseResult> ReadSections(const Json& root, std::string_view text, PrefsContent& content,
+                                             std::vector<std::string>& dropped) {
+    std::set<std::string> inBoth;
+    for (const char* section : {"ints", "floats"}) {
+        const auto found = root.find(section);
+        if (found == root.end()) {
+            continue;
+        }
+        if (!found->is_object()) {
+            return Reject(std::string("\"") + section + "\" is not an object", text);
+        }
+        const bool ints = section[0] == 'i';
+        for (const auto& [key, value] : found->items()) {
+            const std::optional<PrefValue> parsed = ReadValue(ints, key, value, dropped);
+            if (!parsed) {
+                continue;
+            }
+            if (!content.values.emplace(key, *parsed).second) {
+                // Which of the two the game meant cannot be told: neither is kept.
+                inBoth.insert(key);
+            }
+        }
+    }
+    for (const std::string& key : inBoth) {
+        content.values.erase(key);
+        dropped.push_back("key " + Quoted(key) + " is both an int and a float; dropped");
+    }
+    return std::nullopt;
+}
+
+// Sections of a later build are kept as they are, to be written back unchanged.
+void KeepOtherSections(const Json& root, PrefsContent& content) {
+    for (const auto& [name, value] : root.items()) {
+        if (name != "version" && name != "ints" && name != "floats") {
+            content.otherSections.emplace(name, value.dump());
+        }
+    }
+}
 }  // namespace
 
 PrefsParseResult ParsePrefsJson(std::string_view text) {
@@ -229,70 +315,16 @@ PrefsParseResult ParsePrefsJson(std::string_view text) {
     if (!root.is_object()) {
         return Reject("top level is not an object", text);
     }
-    const auto version = root.find("version");
-    if (version == root.end()) {
-        return Reject("\"version\" is missing", text);
-    }
-    if (version->is_number_integer() &&
-        (version->is_number_unsigned() ? version->get<std::uint64_t>() > PrefsFormatVersion
-                                       : version->get<std::int64_t>() > PrefsFormatVersion)) {
-        PrefsParseResult result;
-        result.error = "it was written by a newer version of the game (save format " + Shown(*version) +
-                       "; this build reads format " + std::to_string(PrefsFormatVersion) + ")";
-        result.rejection = PrefsRejection::NewerSave;
-        return result;
-    }
-    if (!version->is_number_integer() || ReadInt(*version) != PrefsFormatVersion) {
-        return Reject("\"version\" is " + Shown(*version) + ", expected " + std::to_string(PrefsFormatVersion), text);
+    if (std::optional<PrefsParseResult> rejected = VersionProblem(root, text)) {
+        return *std::move(rejected);
     }
 
     PrefsContent content;
     std::vector<std::string> dropped = std::move(duplicates.found);
-    std::set<std::string> inBoth;
-    for (const char* section : {"ints", "floats"}) {
-        const auto found = root.find(section);
-        if (found == root.end()) {
-            continue;
-        }
-        if (!found->is_object()) {
-            return Reject(std::string("\"") + section + "\" is not an object", text);
-        }
-        const bool ints = section[0] == 'i';
-        for (const auto& [key, value] : found->items()) {
-            PrefValue parsed;
-            if (ints) {
-                const auto v = ReadInt(value);
-                if (!v) {
-                    dropped.push_back("int " + Quoted(key) + " is " + Shown(value) + ", not a 32-bit integer; dropped");
-                    continue;
-                }
-                parsed.type = PrefType::Int;
-                parsed.intValue = *v;
-            } else {
-                const auto v = ReadFloat(value);
-                if (!v) {
-                    dropped.push_back("float " + Quoted(key) + " is " + Shown(value) +
-                                      ", not a finite 32-bit float; dropped");
-                    continue;
-                }
-                parsed.type = PrefType::Float;
-                parsed.floatValue = *v;
-            }
-            if (!content.values.emplace(key, parsed).second) {
-                // Which of the two the game meant cannot be told: neither is kept.
-                inBoth.insert(key);
-            }
-        }
+    if (std::optional<PrefsParseResult> rejected = ReadSections(root, text, content, dropped)) {
+        return *std::move(rejected);
     }
-    for (const std::string& key : inBoth) {
-        content.values.erase(key);
-        dropped.push_back("key " + Quoted(key) + " is both an int and a float; dropped");
-    }
-    for (const auto& [name, value] : root.items()) {
-        if (name != "version" && name != "ints" && name != "floats") {
-            content.otherSections.emplace(name, value.dump());
-        }
-    }
+    KeepOtherSections(root, content);
     PrefsParseResult result;
     result.content = std::move(content);
     result.dropped = std::move(dropped);

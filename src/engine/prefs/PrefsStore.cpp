@@ -93,7 +93,100 @@ FileRead ReadSaveFile(const std::string& path) {
     }
     return read;
 }
+
+// Where a save named PATH is read and replaced: a linked save's target, resolved once, here, so
+// every write replaces the target in its own folder (the rename stays atomic) and the link keeps
+// pointing at it. An error text when that is no file a store may use.
+std::string ResolveSaveFile(const std::string& path, bool linked, std::string& filePath) {
+    if (linked) {
+        std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+        if (!resolved) {
+            return Format("Preferences store {0} is not usable: it is a link to a missing file ({1}); left as it is",
+                          {path, std::strerror(errno)});
+        }
+        filePath = resolved.get();
+    }
+    // Refused before any lock file is made beside it (a link to /dev/null must not make
+    // /dev/null.lock); the read below checks again on the open file.
+    if (struct stat target {}; ::stat(filePath.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        return Format("Preferences store {0} is not usable: {1}; left as it is",
+                      {path, S_ISDIR(target.st_mode) ? "it is a folder" : "it is not a regular file"});
+    }
+    return {};
+}
+
+void MakeStoreFolders(const std::string& path) {
+    const std::string folderError = CreatePrivateFolders(FolderOf(path));
+    if (!folderError.empty()) {
+        Debug::LogWarning(Format("Preferences folder for {0} is not usable: {1}", {path, folderError}));
+    }
+}
+
+// A refused open leaves no lock file it made: nothing beside a file that is not ours, and
+// nothing under a second name of a save in use.
+struct LockFile {
+    explicit LockFile(const std::string& filePath) : path(filePath + ".lock") {
+        struct stat lockInfo {};
+        wasThere = ::lstat(path.c_str(), &lockInfo) == 0;
+    }
+    void DropIfMade(FileLock& lock) const {
+        if (!wasThere && lock.IsHeld()) {
+            lock = FileLock();
+            ::unlink(path.c_str());
+        }
+    }
+    std::string path;
+    bool wasThere = false;
+};
+
+// The name's lock and the file's own; Opened when the store may go on, else why not in ERROR.
+PrefsOpenStatus TakeLocks(const std::string& path, const std::string& filePath, bool readOnly, const LockFile& lockFile,
+                          FileLock& lock, FileLock& fileLock, std::string& error) {
+    // Beside the target, so a link and the target's own name share it.
+    FileLock::Attempt attempt = FileLock::TryAcquire(lockFile.path);
+    if (attempt.status == FileLock::Status::HeldByOther) {
+        error = Format("Preferences store {0} is in use by another Homestead process ({1}); close it and try again",
+                       {path, attempt.error});
+        return PrefsOpenStatus::InUse;
+    }
+    if (attempt.status == FileLock::Status::Unavailable && !attempt.readOnlyPlace) {
+        // Unlocked, copies of the game would each report their progress saved while most
+        // of it is lost: a lock that cannot be taken is as good as one held.
+        error = Format("Preferences store {0} cannot be locked against other processes ({1}); left as it is",
+                       {path, attempt.error});
+        return PrefsOpenStatus::Unusable;
+    }
+    if (attempt.status == FileLock::Status::Unavailable) {
+        // Nothing can be saved here anyway (the folder is missing or read-only), so a second
+        // process cannot hurt the file: go on rather than stop the game.
+        if (!readOnly) {
+            Debug::LogWarning(
+                Format("Preferences store {0} is not locked against other processes: {1}", {path, attempt.error}));
+        }
+    } else {
+        lock = std::move(attempt.lock);
+        if (!readOnly) {
+            // Left by a save that was cut off; only the lock holder ever writes it.
+            ::unlink(TmpPathOf(filePath).c_str());
+        }
+    }
+    // The name's lock cannot see another name of the same file (a hard link): the file's
+    // own lock can. It moves to each new file a save writes (ReplaceFileAtomically).
+    FileLock::Attempt own = FileLock::TryAcquireFile(filePath);
+    if (own.status == FileLock::Status::HeldByOther) {
+        lockFile.DropIfMade(lock);
+        error = Format("Preferences store {0} is in use by another Homestead process, under another name of "
+                       "the same file ({1}); close it and try again",
+                       {path, own.error});
+        return PrefsOpenStatus::InUse;
+    }
+    if (own.status == FileLock::Status::Locked) {
+        fileLock = std::move(own.lock);
+    }
+    return PrefsOpenStatus::Opened;
+}
 }  // namespace
+
 
 PrefsStore::PrefsStore() = default;
 PrefsStore::~PrefsStore() = default;
@@ -124,92 +217,30 @@ PrefsOpenResult PrefsStore::Open(const std::string& path, PrefsAccess access,
     // Looking at a store that does not exist yet must not make its folder or lock file.
     const bool exists = ::lstat(path.c_str(), &info) == 0;
     const bool lookOnly = readOnly && !exists;
-    if (exists && S_ISLNK(info.st_mode)) {
-        // A linked save is the link's target: resolved once, here, so every write replaces the
-        // target in its own folder (the rename stays atomic) and the link keeps pointing at it.
-        std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-        if (!resolved) {
-            return fail(PrefsOpenStatus::Unusable,
-                        Format("Preferences store {0} is not usable: it is a link to a missing file ({1}); left as it is",
-                               {path, std::strerror(errno)}));
-        }
-        store->filePath = resolved.get();
-    }
-    // Refused before any lock file is made beside it (a link to /dev/null must not make
-    // /dev/null.lock); the read below checks again on the open file.
-    if (struct stat target {}; ::stat(store->filePath.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        return fail(PrefsOpenStatus::Unusable,
-                    Format("Preferences store {0} is not usable: {1}; left as it is",
-                           {path, S_ISDIR(target.st_mode) ? "it is a folder" : "it is not a regular file"}));
+    if (std::string problem = ResolveSaveFile(path, exists && S_ISLNK(info.st_mode), store->filePath);
+        !problem.empty()) {
+        return fail(PrefsOpenStatus::Unusable, std::move(problem));
     }
     if (!readOnly) {
-        const std::string folderError = CreatePrivateFolders(FolderOf(path));
-        if (!folderError.empty()) {
-            Debug::LogWarning(Format("Preferences folder for {0} is not usable: {1}", {path, folderError}));
-        }
+        MakeStoreFolders(path);
     }
-    // A refused open leaves no lock file it made: nothing beside a file that is not ours, and
-    // nothing under a second name of a save in use.
-    const std::string lockPath = store->filePath + ".lock";
-    struct stat lockInfo {};
-    const bool lockFileWasThere = ::lstat(lockPath.c_str(), &lockInfo) == 0;
-    const auto dropNewLock = [&] {
-        if (!lockFileWasThere && store->lock.IsHeld()) {
-            store->lock = FileLock();
-            ::unlink(lockPath.c_str());
-        }
-    };
+    const LockFile lockFile(store->filePath);
     if (!lookOnly) {
-        // Beside the target, so a link and the target's own name share it.
-        FileLock::Attempt attempt = FileLock::TryAcquire(lockPath);
-        if (attempt.status == FileLock::Status::HeldByOther) {
-            return fail(PrefsOpenStatus::InUse,
-                        Format("Preferences store {0} is in use by another Homestead process ({1}); close it and try again",
-                               {path, attempt.error}));
-        }
-        if (attempt.status == FileLock::Status::Unavailable && !attempt.readOnlyPlace) {
-            // Unlocked, copies of the game would each report their progress saved while most
-            // of it is lost: a lock that cannot be taken is as good as one held.
-            return fail(PrefsOpenStatus::Unusable,
-                        Format("Preferences store {0} cannot be locked against other processes ({1}); left as it is",
-                               {path, attempt.error}));
-        }
-        if (attempt.status == FileLock::Status::Unavailable) {
-            // Nothing can be saved here anyway (the folder is missing or read-only), so a second
-            // process cannot hurt the file: go on rather than stop the game.
-            if (!readOnly) {
-                Debug::LogWarning(
-                    Format("Preferences store {0} is not locked against other processes: {1}", {path, attempt.error}));
-            }
-        } else {
-            store->lock = std::move(attempt.lock);
-            if (!readOnly) {
-                // Left by a save that was cut off; only the lock holder ever writes it.
-                ::unlink(TmpPathOf(store->filePath).c_str());
-            }
-        }
-        // The name's lock cannot see another name of the same file (a hard link): the file's
-        // own lock can. It moves to each new file a save writes (ReplaceFileAtomically).
-        FileLock::Attempt own = FileLock::TryAcquireFile(store->filePath);
-        if (own.status == FileLock::Status::HeldByOther) {
-            dropNewLock();
-            return fail(PrefsOpenStatus::InUse,
-                        Format("Preferences store {0} is in use by another Homestead process, under another name of "
-                               "the same file ({1}); close it and try again",
-                               {path, own.error}));
-        }
-        if (own.status == FileLock::Status::Locked) {
-            store->fileLock = std::move(own.lock);
+        std::string error;
+        if (const PrefsOpenStatus status =
+                TakeLocks(path, store->filePath, readOnly, lockFile, store->lock, store->fileLock, error);
+            status != PrefsOpenStatus::Opened) {
+            return fail(status, std::move(error));
         }
     }
     if (onceLocked) {
         if (std::string error = onceLocked(); !error.empty()) {
-            dropNewLock();
+            lockFile.DropIfMade(store->lock);
             return fail(PrefsOpenStatus::Unusable, std::move(error));
         }
     }
     if (std::string refused = store->Load(); !refused.empty()) {
-        dropNewLock();
+        lockFile.DropIfMade(store->lock);
         return fail(PrefsOpenStatus::Unusable, std::move(refused));
     }
     result.store = std::move(store);

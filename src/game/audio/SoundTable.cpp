@@ -48,11 +48,11 @@ std::vector<Tone> Joined(std::vector<Tone> a, const std::vector<Tone>& b) {
     return a;
 }
 
-std::vector<SoundDef> MakeTable() {
-    // Notes of the fanfare and captions: C major, 4th octave up.
-    constexpr float C5 = 523.25f, E5 = 659.25f, G5 = 783.99f, C6 = 1046.5f, A4 = 440.0f, F4 = 349.23f;
-    std::vector<SoundDef> t;
-    // Level flow.
+// Notes of the fanfare and captions: C major, 4th octave up.
+constexpr float C5 = 523.25f, E5 = 659.25f, G5 = 783.99f, C6 = 1046.5f, A4 = 440.0f, F4 = 349.23f;
+
+// The level flow's sounds, every game's.
+void AddFlowSounds(std::vector<SoundDef>& t) {
     t.push_back({"button", {Sweep(Wave::Sine, 1400, 900, 0.05f, 0.6f)}, 0.8f, 2});
     t.push_back({"start", {Note(Wave::Triangle, C5, 0, 0.12f), Note(Wave::Triangle, G5, 0.1f, 0.2f)}, 0.7f, 1});
     // The stings are written in C and played in the key of the scene's tune: up the major chord
@@ -82,7 +82,10 @@ std::vector<SoundDef> MakeTable() {
                   Tone{.wave = Wave::Sine, .startHz = 1500, .endHz = 3000, .at = 0.12f, .seconds = 0.25f,
                        .release = 0.2f, .gain = 0.3f, .vibratoHz = 18.0f, .vibratoDepth = 0.05f}},
                  0.6f, 1});
-    // Wood cutting.
+}
+
+// Wood cutting.
+void AddWoodCutSounds(std::vector<SoundDef>& t) {
     // Impacts keep their low thump for headphones and carry a knock above it for small speakers.
     t.push_back(Varied({"chop", Joined({Sweep(Wave::Sine, 180, 70, 0.12f, 0.7f), Hiss(2500, 0.06f, 0.6f)}, Knock(520, 0.07f, 0.9f)),
                         0.7f, 4},
@@ -109,7 +112,10 @@ std::vector<SoundDef> MakeTable() {
                  {Note(Wave::Triangle, C5, 0, 0.08f), Note(Wave::Triangle, E5, 0.06f, 0.08f),
                   Note(Wave::Triangle, G5, 0.12f, 0.08f), Note(Wave::Sine, C6, 0.18f, 0.25f)},
                  0.7f, 2});
-    // Sheep shearing.
+}
+
+// Sheep shearing.
+void AddSheepShaveSounds(std::vector<SoundDef>& t) {
     t.push_back({"shear-buzz",
                  {Tone{.wave = Wave::Saw, .startHz = 120, .endHz = 120, .seconds = 0.5f, .attack = 0.0f,
                        .release = 0.0f, .gain = 0.5f, .lowpassHz = 1800, .vibratoHz = 30.0f, .vibratoDepth = 0.01f,
@@ -120,7 +126,10 @@ std::vector<SoundDef> MakeTable() {
                  {Tone{.wave = Wave::Saw, .startHz = 420, .endHz = 380, .seconds = 0.6f, .attack = 0.03f,
                        .release = 0.25f, .gain = 0.6f, .lowpassHz = 1400, .vibratoHz = 7.0f, .vibratoDepth = 0.06f}},
                  0.8f, 1});
-    // Fruit throwing.
+}
+
+// Fruit throwing.
+void AddDropItSounds(std::vector<SoundDef>& t) {
     t.push_back({"pull", {Sweep(Wave::Triangle, 200, 420, 0.25f, 0.5f, 1500)}, 0.42f, 1});
     t.push_back({"whoosh", {Hiss(1800, 0.3f, 0.8f, 0.0f, 0.1f)}, 0.42f, 2});
     t.push_back(Varied({"catch-apple", {Note(Wave::Sine, 880, 0, 0.12f), Sweep(Wave::Sine, 300, 200, 0.06f, 0.6f)}, 0.42f, 4}, 2));
@@ -137,7 +146,10 @@ std::vector<SoundDef> MakeTable() {
                          Sweep(Wave::Triangle, 420, 260, 0.09f, 0.5f), Hiss(6000, 0.04f, 0.4f)},
                         0.42f, 4},
                        3));
-    // Vegetable growing.
+}
+
+// Vegetable growing.
+void AddGrowItSounds(std::vector<SoundDef>& t) {
     t.push_back(Varied({"pick-up", {Sweep(Wave::Sine, 400, 800, 0.08f, 0.6f)}, 0.45f, 2}, 2));
     t.push_back(Varied({"drop", {Sweep(Wave::Sine, 500, 200, 0.1f, 0.6f), Hiss(1500, 0.05f, 0.3f)}, 0.45f, 2}, 2));
     // Water from the can: several layers of filtered noise, each swelling at its own slow rate,
@@ -152,6 +164,16 @@ std::vector<SoundDef> MakeTable() {
                  0.12f, 1, true});
     t.push_back({"basket-right", {Note(Wave::Triangle, E5, 0, 0.09f), Note(Wave::Triangle, A4 * 2, 0.07f, 0.18f)}, 0.68f, 4});
     t.push_back({"basket-wrong", {Sweep(Wave::Square, 220, 110, 0.18f, 0.5f, 1200), Hiss(800, 0.08f, 0.4f)}, 0.7f, 4});
+}
+
+// The rows in the order they always had: the bank numbers the sounds as it finds them (SoundBank.h).
+std::vector<SoundDef> MakeTable() {
+    std::vector<SoundDef> t;
+    AddFlowSounds(t);
+    AddWoodCutSounds(t);
+    AddSheepShaveSounds(t);
+    AddDropItSounds(t);
+    AddGrowItSounds(t);
     return t;
 }
 }  // namespace
