@@ -19,7 +19,7 @@
 
 
 #ifdef __EMSCRIPTEN__
-extern "C" void homestead_store_written();  // src/render/web/Page.js
+extern "C" void homestead_store_written();  // src/backend/web/Page.js
 #endif
 namespace {
 // Far more than a save of a few dozen numbers: a larger file is not a save (PrefsJson.h), and is
