@@ -8,7 +8,7 @@
 
 #include <string>
 
-extern "C" void homestead_fetch_music(int index, const char* url, int sampleRate);  // render/web/Page.js
+extern "C" void homestead_fetch_music(int index, const char* url, int sampleRate);  // backend/web/Page.js
 
 namespace {
 struct Fetching {

@@ -22,7 +22,7 @@
 #include <vector>
 
 extern "C" {
-// render/web/Page.js
+// backend/web/Page.js
 void homestead_web_init();
 char* homestead_page_search();
 void homestead_console(int level, const char* text);
