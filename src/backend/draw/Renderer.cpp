@@ -38,6 +38,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, int samples) {
     if (!r->world || !r->ui) {
         return nullptr;
     }
+    std::string unused;
+    r->lastPicture = LastPicture::Create(unused);
     return r;
 }
 
@@ -122,5 +124,13 @@ void Renderer::Render(int drawableWidth, int drawableHeight) {
     glDisable(GL_SCISSOR_TEST);  // the resolve would be cut to it
     if (multisampled) {
         multisample.Resolve();
+    }
+    if (lastPicture) {
+        const float old = transitions.OldPictureAlpha();
+        if (old > 0.0f) {
+            lastPicture->Draw(old, drawableWidth, drawableHeight);
+        } else if (transitions.enabled()) {
+            lastPicture->Keep(drawableWidth, drawableHeight);
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "backend/draw/CameraView.h"
 #include "backend/draw/FontAtlas.h"
+#include "backend/draw/LastPicture.h"
 #include "backend/window/Letterbox.h"
 #include "backend/draw/MultisampleTarget.h"
 #include "backend/draw/UiGeometry.h"
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<UiPainter> painter;
     std::unique_ptr<WorldPass> world;
     std::unique_ptr<UiPass> ui;
+    std::unique_ptr<LastPicture> lastPicture;  // null where it cannot be made: scenes then cut
     MultisampleTarget multisample;
     WorldDrawList worldList;
     std::vector<UiDrawItem> uiItems;

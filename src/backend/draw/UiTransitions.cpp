@@ -45,9 +45,17 @@ float UiTransitions::OutScale(float p) {
 
 float UiTransitions::SceneCover(float p) { return 1.0f - Smooth(std::clamp(p, 0.0f, 1.0f)); }
 
+float UiTransitions::OldPictureAlpha() const {
+    if (mode != Mode::Wall || scenesSeen < 2) {
+        return 0.0f;
+    }
+    return SceneCover(static_cast<float>((now - sceneStart) / OldSceneOutSeconds));
+}
+
 void UiTransitions::NewScene(long long sceneLoad) {
     if (sceneLoad != scene) {
         scene = sceneLoad;
+        ++scenesSeen;
         sceneStart = now;
         states.clear();
     }

@@ -23,6 +23,9 @@ public:
     static constexpr double PanelInSeconds = 0.32;
     static constexpr double ShadeInSeconds = 0.3;
     static constexpr double PanelOutSeconds = 0.2;
+    // At a scene change in the window the old scene's last picture fades out over the new one
+    // while that comes up out of the dark: through a colour rather than a cut.
+    static constexpr double OldSceneOutSeconds = 0.15;
 
     // The window: `seconds` of the wall clock; a panel's age counts from its first picture.
     void SetClock(double seconds, long long sceneLoad);
@@ -41,6 +44,10 @@ public:
     static float InScale(float p);
     static float OutScale(float p);
     static float SceneCover(float p);
+
+    // The old scene's last picture over this one (0: none). Only in the window, and not for the
+    // first scene of a run, which has nothing before it.
+    float OldPictureAlpha() const;
 
 private:
     enum class Mode { Off, Wall, Stamped };
@@ -64,5 +71,6 @@ private:
     double now = 0.0;
     double sceneStart = 0.0;
     long long scene = -1;
+    int scenesSeen = 0;
     std::unordered_map<const ShowEase*, State> states;
 };
