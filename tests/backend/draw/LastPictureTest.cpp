@@ -1,6 +1,6 @@
 #ifdef HOMESTEAD_HAVE_WINDOW
 
-#include "backend/display/VirtualDisplay.h"
+#include "backend/draw/WindowDrawFixture.h"
 #include "backend/draw/Renderer.h"
 #include "backend/window/GameWindow.h"
 #include "backend/window/LeakUncheckedChild.h"
@@ -19,34 +19,9 @@ namespace {
 // Two scenes, a red and a blue ground under the same camera, drawn in a real window: at the
 // change the red one's last picture lies over the blue one and fades out; then only the blue
 // one comes up out of the dark.
-class LastPictureTest : public ::testing::Test {
+class LastPictureTest : public WindowDrawFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (WindowWouldLeakHere() || EnsureDisplay(server, problem, DisplayChoice::PreferVirtual).empty()) {
-            return;
-        }
-        WindowSettings settings;
-        settings.vsync = false;
-        window = GameWindow::Open(settings, problem);
-        if (window) {
-            renderer = Renderer::Create(problem);
-        }
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        window.reset();
-        server.reset();
-    }
-
-    void SetUp() override {
-        ranInChild = RanInLeakUncheckedChild();
-        if (ranInChild) {
-            return;
-        }
-        if (!renderer) {
-            GTEST_SKIP() << "no window to draw in: " << problem;
-        }
-        LogSinks::SetStderr(false);
+    void AddScenes() override {
         for (const auto& [name, colour] : {std::pair{"Red", Color{0.9f, 0.1f, 0.1f, 1.0f}},
                                            std::pair{"Blue", Color{0.1f, 0.1f, 0.9f, 1.0f}}}) {
             engine.AddScene(name, [colour](Scene& scene) {
@@ -75,12 +50,6 @@ protected:
         return {p[0], p[2]};
     }
 
-    static inline std::unique_ptr<VirtualDisplay> server;
-    static inline std::unique_ptr<GameWindow> window;
-    static inline std::unique_ptr<Renderer> renderer;
-    static inline std::string problem;
-    Engine engine;
-    bool ranInChild = false;  // the test ran in a child process of its own (LeakUncheckedChild.h)
 };
 
 TEST_F(LastPictureTest, TheOldScenesLastPictureFadesOutOverTheNewOne) {

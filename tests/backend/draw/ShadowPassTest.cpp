@@ -8,10 +8,9 @@
 #include "engine/shape/MeshShape.h"
 #include "backend/draw/CameraView.h"
 #include "backend/window/GameWindow.h"
-#include "backend/window/LeakUncheckedChild.h"
 #include "backend/draw/Renderer.h"
 #include "backend/draw/SunLight.h"
-#include "backend/display/VirtualDisplay.h"
+#include "backend/draw/WindowDrawFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,34 +21,9 @@
 namespace {
 // A box hanging over a plane, drawn in a real window (on an Xvfb of the test's own): the sun's
 // shadow map must darken the ground where the box hides the sun, and only there.
-class ShadowPassTest : public ::testing::Test {
+class ShadowPassTest : public WindowDrawFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (WindowWouldLeakHere() || EnsureDisplay(server, problem, DisplayChoice::PreferVirtual).empty()) {
-            return;
-        }
-        WindowSettings settings;
-        settings.vsync = false;
-        window = GameWindow::Open(settings, problem);
-        if (window) {
-            renderer = Renderer::Create(problem);
-        }
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        window.reset();
-        server.reset();
-    }
-
-    void SetUp() override {
-        ranInChild = RanInLeakUncheckedChild();
-        if (ranInChild) {
-            return;
-        }
-        if (!renderer) {
-            GTEST_SKIP() << "no window to draw in: " << problem;
-        }
-        LogSinks::SetStderr(false);
+    void AddScenes() override {
         engine.AddScene("Shadow", [](Scene& scene) {
             GameObject& camera = scene.CreateGameObject("Camera");
             camera.tag = "MainCamera";
@@ -98,12 +72,6 @@ protected:
 
     static inline const Vector3 CameraAt{0.0f, 6.0f, -9.0f};
     static inline const Vector3 BoxAt{0.0f, 1.5f, 0.0f};
-    static inline std::unique_ptr<VirtualDisplay> server;
-    static inline std::unique_ptr<GameWindow> window;
-    static inline std::unique_ptr<Renderer> renderer;
-    static inline std::string problem;
-    Engine engine;
-    bool ranInChild = false;  // the test ran in a child process of its own (LeakUncheckedChild.h)
 };
 
 TEST_F(ShadowPassTest, ABoxOverAPlaneDarkensTheGroundWhereItHidesTheSun) {
