@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneSystem.h"
 #include <memory>
 
 class Animator;
@@ -9,10 +10,10 @@ class TweenPool;
 // The tweens and animators of one scene; it dies with the scene (handles to its tweens then read
 // as inactive). Advanced once a frame by the engine, after the routines of the frame: tweens first,
 // in the order they were made, then animators, in the order they were activated.
-class AnimationSystem {
+class AnimationSystem final : public SceneSystem {
 public:
     explicit AnimationSystem(Scene& scene);
-    ~AnimationSystem();
+    ~AnimationSystem() override;
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 

@@ -1,9 +1,9 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/input/Input.h"
-#include "engine/loop/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 
 #include <cmath>
 
@@ -14,14 +14,14 @@ bool IsMain(const Camera& c) {
 }  // namespace
 
 Camera* Camera::main() {
-    if (!Engine::HasCurrent() || !Engine::Current().HasScene()) {
+    if (!SceneHost::HasCurrent() || !SceneHost::Current().HasScene()) {
         return nullptr;
     }
     // Games ask every frame; walking the whole scene each time costs more than their own work.
     // The last answer stands while it is still the loaded scene's active main camera.
     static Ref<Camera> cached;
     static long long cachedLoad = -1;
-    const Engine& engine = Engine::Current();
+    const SceneHost& engine = SceneHost::Current();
     if (Camera* c = cached.Get(); c != nullptr && cachedLoad == engine.SceneLoadCount() && IsMain(*c)) {
         return c;
     }

@@ -9,23 +9,20 @@
 
 #include <algorithm>
 
-namespace {
-Engine* currentEngine = nullptr;
-}
-
 Engine::Engine() : scheduler(std::make_unique<RoutineScheduler>(clock)) {
-    previous = currentEngine;
-    currentEngine = this;
+    previous = CurrentSlot();
+    CurrentSlot() = this;
     Install();
 }
 
 Engine::~Engine() {
     activeScene.reset();
     scheduler->StopEverything();
-    if (currentEngine == this) {
-        currentEngine = previous;
-        if (currentEngine != nullptr) {
-            currentEngine->Install();
+    if (CurrentSlot() == this) {
+        CurrentSlot() = previous;
+        if (previous != nullptr) {
+            // Every host is an engine.
+            static_cast<Engine*>(previous)->Install();
         } else {
             TimeDetail::Current() = nullptr;
             InputDetail::Current() = nullptr;
@@ -34,14 +31,10 @@ Engine::~Engine() {
     }
 }
 
-Engine& Engine::Current() {
-    if (currentEngine == nullptr) {
-        throw std::logic_error("No engine is running");
-    }
-    return *currentEngine;
-}
+// Every host is an engine: the scene side sees it as the host, the rest as itself.
+Engine& Engine::Current() { return static_cast<Engine&>(SceneHost::Current()); }
 
-bool Engine::HasCurrent() { return currentEngine != nullptr; }
+bool Engine::HasCurrent() { return SceneHost::HasCurrent(); }
 
 void Engine::Install() {
     TimeDetail::Current() = &clock;
@@ -127,11 +120,18 @@ void Engine::DoLoad(int buildIndex) {
     scheduler->Compact();
     const auto& entry = sceneList.at(static_cast<size_t>(buildIndex));
     activeScene = std::make_unique<Scene>(*this, entry.name, buildIndex);
+    InstallSystems(*activeScene);
     ++sceneLoads;
     if (entry.builder) {
         entry.builder(*activeScene);
     }
     activeScene->StartScene();
+}
+
+void Engine::InstallSystems(Scene& s) {
+    s.physicsWorld = s.AddSystem(std::make_unique<PhysicsWorld>(s));
+    s.animationSystem = s.AddSystem(std::make_unique<AnimationSystem>(s));
+    s.uiSystem = s.AddSystem(std::make_unique<UiSystem>(s));
 }
 
 Scene& Engine::scene() const {

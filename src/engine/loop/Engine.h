@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/time/Time.h"
 
 #include <cstdint>
@@ -16,8 +17,8 @@ class Scene;
 class Component;
 
 // The engine: the scene list, the loaded scene and the frame. One runs at a time; the one
-// constructed last is the current one until it is destroyed.
-class Engine {
+// constructed last is the current one until it is destroyed. It is the host its scenes see.
+class Engine final : public SceneHost {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
 
@@ -42,10 +43,10 @@ public:
     bool RequestLoad(const std::string& name);
     bool RequestLoad(int buildIndex);
 
-    Scene& scene() const;
-    bool HasScene() const { return activeScene != nullptr; }
+    Scene& scene() const override;
+    bool HasScene() const override { return activeScene != nullptr; }
     // Goes up by one with every scene load, a reload of the same scene included.
-    long long SceneLoadCount() const { return sceneLoads; }
+    long long SceneLoadCount() const override { return sceneLoads; }
     // Transform versions (Transform::version) handed out during the last frame's physics steps:
     // a transform whose version lies in (first, second] was last moved on the fixed step, so the
     // window draws it between its steps rather than its frames. Equal when no step ran.
@@ -87,9 +88,9 @@ public:
     int AddHoldTick(std::function<void()> tick) { return AddFrameStartHook(std::move(tick)); }
     void RemoveHoldTick(int id) { RemoveFrameStartHook(id); }
 
-    TimeState& time() { return clock; }
+    TimeState& time() override { return clock; }
     InputState& input() { return inputState; }
-    RoutineScheduler& routines() { return *scheduler; }
+    RoutineScheduler& routines() override { return *scheduler; }
 
     double fixedFrameTime = 1.0 / 60.0;
     double maxFrameTime = 0.25;
@@ -97,6 +98,8 @@ public:
 private:
     void Install();
     void DoLoad(int buildIndex);
+    // The systems every scene has, given to it before its builder runs.
+    static void InstallSystems(Scene& s);
     void PausedFrame();
     void HeldFrame(double realDt);
     // One more frame: `dt` of game time (0 while held) and `realDt` of real time.
@@ -127,7 +130,7 @@ private:
     std::vector<Hook> startHooks;
     std::vector<Hook> endHooks;
     int nextHookId = 1;
-    Engine* previous = nullptr;
+    SceneHost* previous = nullptr;
 };
 
 // What game code calls to change scenes.

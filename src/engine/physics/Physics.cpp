@@ -1,8 +1,8 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/loop/Engine.h"
 #include "engine/physics/WorldInternals.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 
 namespace {
 Vector3& GravitySetting() {
@@ -16,10 +16,10 @@ bool& HitTriggersSetting() {
 
 // The loaded scene's world, brought up to date for a query; null when nothing is loaded.
 PhysicsWorld::Impl* QueryWorld() {
-    if (!Engine::HasCurrent() || !Engine::Current().HasScene()) {
+    if (!SceneHost::HasCurrent() || !SceneHost::Current().HasScene()) {
         return nullptr;
     }
-    PhysicsWorld::Impl& w = Engine::Current().scene().physics().impl();
+    PhysicsWorld::Impl& w = SceneHost::Current().scene().physics().impl();
     w.SyncForQuery();
     return &w;
 }
@@ -34,8 +34,8 @@ Vector3 gravity() { return GravitySetting(); }
 
 void SetGravity(const Vector3& value) {
     GravitySetting() = value;
-    if (Engine::HasCurrent() && Engine::Current().HasScene()) {
-        Engine::Current().scene().physics().impl().SetGravity(value);
+    if (SceneHost::HasCurrent() && SceneHost::Current().HasScene()) {
+        SceneHost::Current().scene().physics().impl().SetGravity(value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneSystem.h"
 #include <memory>
 
 class Scene;
@@ -7,10 +8,10 @@ class InputState;
 
 // The scene's rigid-body world (Bullet inside). The engine drives it; game code uses the
 // components (Rigidbody, the colliders) and the Physics queries instead.
-class PhysicsWorld {
+class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

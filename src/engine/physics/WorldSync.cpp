@@ -1,11 +1,12 @@
 // Transforms into the world before a step or a query, and bodies back into transforms after one.
 
-#include "engine/loop/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WorldInternals.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <cmath>
 
@@ -224,8 +225,8 @@ void PhysicsWorld::Impl::WakeAroundMovedStatics() {
 }
 
 void PhysicsWorld::Impl::RememberSyncTime() {
-    if (Engine::HasCurrent()) {
-        const TimeState& clock = Engine::Current().time();
+    if (SceneHost::HasCurrent()) {
+        const TimeState& clock = SceneHost::Current().time();
         syncFrame = clock.frame;
         syncStep = clock.fixedSteps;
         syncInStep = clock.inFixedStep;
@@ -233,8 +234,8 @@ void PhysicsWorld::Impl::RememberSyncTime() {
 }
 
 void PhysicsWorld::Impl::SyncForQuery() {
-    if (Engine::HasCurrent()) {
-        const TimeState& clock = Engine::Current().time();
+    if (SceneHost::HasCurrent()) {
+        const TimeState& clock = SceneHost::Current().time();
         if (clock.frame != syncFrame || clock.fixedSteps != syncStep || clock.inFixedStep != syncInStep) {
             Sync(false);
             return;

@@ -1,7 +1,6 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include "engine/log/Debug.h"
-#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
 #include <exception>
@@ -10,14 +9,14 @@ RoutineScheduler::RoutineScheduler(const TimeState& time) : clock(time) { entrie
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
-RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
+RoutineId RoutineScheduler::Start(RoutineOwner owner, Routine routine) {
     Routine::Handle h = routine.Take();
     if (!h) {
         return 0;
     }
     Entry e;
     e.handle = h;
-    e.owner = &owner;
+    e.owner = owner;
     e.id = nextId++;
     entries.push_back(e);
     const RoutineId id = e.id;
@@ -44,9 +43,9 @@ void RoutineScheduler::Stop(RoutineId id) {
     }
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
+void RoutineScheduler::StopAll(const void* ownerId) {
     for (auto& e : entries) {
-        if (e.owner == &owner) {
+        if (e.owner.id == ownerId) {
             Kill(e);
         }
     }
@@ -96,7 +95,7 @@ void RoutineScheduler::Resume(size_t index) {
         try {
             std::rethrow_exception(h.promise().error);
         } catch (const std::exception& ex) {
-            Debug::LogError(std::string("Routine of ") + (e.owner ? e.owner->name() : std::string("?")) +
+            Debug::LogError(std::string("Routine of ") + (e.owner.name != nullptr ? e.owner.name(e.owner.id) : std::string("?")) +
                             " failed: " + ex.what());
         } catch (...) {
             Debug::LogError("Routine failed with an unknown error");

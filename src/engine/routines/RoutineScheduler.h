@@ -2,10 +2,17 @@
 
 #include "engine/routines/Routine.h"
 
+#include <string>
 #include <vector>
 
-class Component;
 struct TimeState;
+
+// Who started a routine: compared by address to stop its routines, named on the log only when one
+// of them fails. The scheduler knows nothing of what owns it (a component, in the game).
+struct RoutineOwner {
+    const void* id = nullptr;
+    std::string (*name)(const void* id) = nullptr;
+};
 
 // Owns every running routine of an engine and resumes each at its phase of the frame.
 class RoutineScheduler {
@@ -15,9 +22,9 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    RoutineId Start(Component& owner, Routine routine);
+    RoutineId Start(RoutineOwner owner, Routine routine);
     void Stop(RoutineId id);
-    void StopAll(const Component& owner);
+    void StopAll(const void* ownerId);
     void StopEverything();
 
     // Phases of the frame.
@@ -32,7 +39,7 @@ public:
 private:
     struct Entry {
         Routine::Handle handle;
-        Component* owner = nullptr;
+        RoutineOwner owner;
         RoutineId id = 0;
         double resumeAt = 0.0;
         long long startFrame = 0;

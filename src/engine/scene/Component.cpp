@@ -2,10 +2,11 @@
 
 #include "engine/log/Debug.h"
 #include "engine/log/TypeNames.h"
-#include "engine/loop/Engine.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HandlerGuard.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHost.h"
 
 #include <typeinfo>
 
@@ -41,18 +42,19 @@ RoutineId Component::StartRoutine(Routine routine) {
                         "' is inactive!");
         return 0;
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    const RoutineOwner self{this, [](const void* c) { return static_cast<const Component*>(c)->name(); }};
+    return SceneHost::Current().routines().Start(self, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineId id) {
-    if (Engine::HasCurrent()) {
-        Engine::Current().routines().Stop(id);
+    if (SceneHost::HasCurrent()) {
+        SceneHost::Current().routines().Stop(id);
     }
 }
 
 void Component::StopAllRoutines() {
-    if (Engine::HasCurrent()) {
-        Engine::Current().routines().StopAll(*this);
+    if (SceneHost::HasCurrent()) {
+        SceneHost::Current().routines().StopAll(this);
     }
 }
 

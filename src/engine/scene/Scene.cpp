@@ -1,21 +1,18 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/loop/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/HandlerGuard.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/scene/SceneHost.h"
+#include "engine/scene/SceneSystem.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 
-Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : owner(&engine), sceneName(std::move(name)), index(buildIndex) {
+Scene::Scene(SceneHost& host, std::string name, int buildIndex)
+    : owner(&host), sceneName(std::move(name)), index(buildIndex) {
     behaviours.reserve(1024);
     pendingStart.reserve(256);
     startScratch.reserve(256);
-    physicsWorld = std::make_unique<PhysicsWorld>(*this);
-    animationSystem = std::make_unique<AnimationSystem>(*this);
-    uiSystem = std::make_unique<UiSystem>(*this);
 }
 
 Scene::~Scene() {
@@ -38,9 +35,9 @@ Scene::~Scene() {
     pendingStart.clear();
     // Free children before parents is not needed: objects do not own each other.
     objects.clear();
-    uiSystem.reset();
-    animationSystem.reset();
-    physicsWorld.reset();
+    while (!systems.empty()) {
+        systems.pop_back();
+    }
 }
 
 GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
@@ -244,7 +241,7 @@ void Scene::Deactivate(GameObject& root) {
             continue;
         }
         c->enabledNow = false;
-        owner->routines().StopAll(*c);
+        owner->routines().StopAll(c);
         GuardHandler(*c, "OnDisable", [c] { c->OnDisable(); });
     }
     ReleaseScratch();
@@ -319,7 +316,7 @@ void Scene::DestroyNow(GameObject& object) {
             if (c->destroyed) {
                 continue;
             }
-            owner->routines().StopAll(*c);
+            owner->routines().StopAll(c.get());
             c->destroyed = true;
             if (c->created) {
                 Component& comp = *c;
@@ -343,10 +340,10 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     if (c.enabledNow) {
         c.enabledNow = false;
-        owner->routines().StopAll(c);
+        owner->routines().StopAll(&c);
         GuardHandler(c, "OnDisable", [&c] { c.OnDisable(); });
     }
-    owner->routines().StopAll(c);
+    owner->routines().StopAll(&c);
     c.destroyed = true;
     if (c.created) {
         GuardHandler(c, "OnDestroy", [&c] { c.OnDestroy(); });

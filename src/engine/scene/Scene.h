@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/SceneSystem.h"
 
 #include <cstdint>
 #include <deque>
@@ -13,21 +14,22 @@
 #include <vector>
 
 class Engine;
+class SceneHost;
 class PhysicsWorld;
 class AnimationSystem;
 class UiSystem;
 
-// One loaded scene: its objects, its physics world, its animations.
+// One loaded scene: its objects, and the systems its engine gives it (physics world, animations,
+// UI).
 class Scene {
 public:
-    Scene(Engine& engine, std::string name, int buildIndex);
+    Scene(SceneHost& host, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return sceneName; }
     int buildIndex() const { return index; }
-    Engine& engine() const { return *owner; }
     bool started() const { return isStarted; }
 
     GameObject& CreateGameObject(std::string objectName, Transform* parent = nullptr);
@@ -94,7 +96,16 @@ private:
     void CallUpdates();
     void SweepUpdateList();
 
-    Engine* owner;
+    // Held as the bases they are, so the scene needs to know none of them; the engine that loads
+    // the scene gives them (AddSystem), and they go after the objects, last given first.
+    template <typename T>
+    T* AddSystem(std::unique_ptr<T> system) {
+        T* given = system.get();
+        systems.push_back(std::move(system));
+        return given;
+    }
+
+    SceneHost* owner;
     std::string sceneName;
     int index;
     bool isStarted = false;
@@ -116,8 +127,9 @@ private:
     std::vector<GameObject*> lostComponents;
     std::deque<std::vector<Component*>> scratchLists;  // deque: growing keeps outer lists in place
     size_t scratchDepth = 0;
-    std::unique_ptr<PhysicsWorld> physicsWorld;
-    std::unique_ptr<AnimationSystem> animationSystem;
-    std::unique_ptr<UiSystem> uiSystem;
+    std::vector<std::unique_ptr<SceneSystem>> systems;
+    PhysicsWorld* physicsWorld = nullptr;
+    AnimationSystem* animationSystem = nullptr;
+    UiSystem* uiSystem = nullptr;
     int activationHold = 0;  // >0 while a template is being built: activate the copy whole
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/scene/SceneSystem.h"
 
 #include <memory>
 #include <vector>
@@ -22,10 +23,10 @@ class Image;
 // overlay stays away from the game until it is released, even if the overlay closes in between.
 // So does a press that begins on an active button or raycast-target image (a panel): the UI takes
 // it whole, press to release, and game code never sees it, even if the panel moves away meanwhile.
-class UiSystem {
+class UiSystem final : public SceneSystem {
 public:
     explicit UiSystem(Scene& scene);
-    ~UiSystem();
+    ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
