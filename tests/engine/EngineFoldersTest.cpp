@@ -1,5 +1,6 @@
-// The engine's folders use each other in one direction: read from the includes of the sources
-// themselves, so a new include that closes a circle fails here, naming the file that made it.
+// The folders of the engine, and those of the game, use each other in one direction: read from
+// the includes of the sources themselves, so a new include that closes a circle fails here,
+// naming the file that made it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,12 +13,13 @@
 namespace {
 namespace fs = std::filesystem;
 
-// For each folder of src/engine, the other folders it includes, each with one file that does.
+// For each folder of src/<layer>, the other folders of it that it includes, each with one file
+// that does.
 using FolderUses = std::map<std::string, std::map<std::string, std::string>>;
 
-FolderUses ReadEngineIncludes() {
-    const fs::path engine = fs::path(HOMESTEAD_SOURCE_DIR) / "src" / "engine";
-    const std::string marker = "#include \"engine/";
+FolderUses ReadIncludes(const std::string& layer) {
+    const fs::path engine = fs::path(HOMESTEAD_SOURCE_DIR) / "src" / layer;
+    const std::string marker = "#include \"" + layer + "/";
     FolderUses uses;
     for (const auto& folder : fs::directory_iterator(engine)) {
         if (!folder.is_directory()) {
@@ -77,15 +79,18 @@ std::string CircleThrough(const FolderUses& uses, const std::string& from) {
 }
 
 TEST(EngineFolders, NoFolderReachesItselfThroughOthers) {
-    const FolderUses uses = ReadEngineIncludes();
-    ASSERT_GT(uses.size(), 10u) << "the engine's folders were not found";
-    for (const auto& [folder, used] : uses) {
-        EXPECT_EQ(CircleThrough(uses, folder), "") << folder << " is reached again through the folders it uses";
+    for (const std::string layer : {"engine", "game"}) {
+        const FolderUses uses = ReadIncludes(layer);
+        ASSERT_GT(uses.size(), 5u) << "the folders of src/" << layer << " were not found";
+        for (const auto& [folder, used] : uses) {
+            EXPECT_EQ(CircleThrough(uses, folder), "")
+                << layer << "/" << folder << " is reached again through the folders it uses";
+        }
     }
 }
 
 TEST(EngineFolders, TheGroundFloorUsesNothingElseOfTheEngine) {
-    const FolderUses uses = ReadEngineIncludes();
+    const FolderUses uses = ReadIncludes("engine");
     for (const std::string folder : {"time", "host", "text", "math", "log", "random"}) {
         ASSERT_TRUE(uses.count(folder)) << folder;
         for (const auto& [other, file] : uses.at(folder)) {
