@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 using FolderUses = std::map<std::string, std::map<std::string, std::string>>;
 
 FolderUses ReadIncludes(const std::string& layer) {
-    const fs::path engine = fs::path(HOMESTEAD_SOURCE_DIR) / "src" / layer;
+    const fs::path root = fs::path(HOMESTEAD_SOURCE_DIR) / "src" / layer;
     const std::string marker = "#include \"" + layer + "/";
     FolderUses uses;
-    for (const auto& folder : fs::directory_iterator(engine)) {
+    for (const auto& folder : fs::directory_iterator(root)) {
         if (!folder.is_directory()) {
             continue;
         }
@@ -38,7 +38,7 @@ FolderUses ReadIncludes(const std::string& layer) {
                 }
                 const std::string other = line.substr(marker.size(), line.find('/', marker.size()) - marker.size());
                 if (other != name) {
-                    used.emplace(other, fs::relative(file.path(), engine).string());
+                    used.emplace(other, fs::relative(file.path(), root).string());
                 }
             }
         }
@@ -78,7 +78,7 @@ std::string CircleThrough(const FolderUses& uses, const std::string& from) {
     return found;
 }
 
-TEST(EngineFolders, NoFolderReachesItselfThroughOthers) {
+TEST(FolderDirections, NoFolderReachesItselfThroughOthers) {
     for (const std::string layer : {"engine", "game"}) {
         const FolderUses uses = ReadIncludes(layer);
         ASSERT_GT(uses.size(), 5u) << "the folders of src/" << layer << " were not found";
@@ -89,7 +89,7 @@ TEST(EngineFolders, NoFolderReachesItselfThroughOthers) {
     }
 }
 
-TEST(EngineFolders, TheGroundFloorUsesNothingElseOfTheEngine) {
+TEST(FolderDirections, TheGroundFloorUsesNothingElseOfTheEngine) {
     const FolderUses uses = ReadIncludes("engine");
     for (const std::string folder : {"time", "host", "text", "math", "log", "random"}) {
         ASSERT_TRUE(uses.count(folder)) << folder;
