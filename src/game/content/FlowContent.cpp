@@ -2,6 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
+#include "game/audio/FlowSounds.h"
 #include "game/audio/UiPressSound.h"
 #include "game/content/FarmModels.h"
 
@@ -15,4 +16,5 @@ void RegisterFlowContent() {
     RegisterIcon("panel_card", {BuiltInIcon::Card, {}});
     RegisterFarmModels();
     AnswerUiPressesWithSound();
+    RegisterFlowSounds();
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
 #include "game/dropit/DropItModels.h"
+#include "game/dropit/DropItSounds.h"
 
 void RegisterDropItContent() {
     LayerMask::Register("Fruit", 11);
@@ -21,4 +22,5 @@ void RegisterDropItContent() {
                            .imageColour = false, .color = {1.0f, 1.0f, 1.0f, 0.55f}});
     RegisterIcon("icon_fruit", fruit);
     RegisterDropItModels();
+    RegisterDropItSounds();
 }

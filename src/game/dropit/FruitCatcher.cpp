@@ -1,6 +1,6 @@
 #include "game/dropit/FruitCatcher.h"
 
-#include "game/audio/SoundTable.h"
+#include "game/dropit/DropItSounds.h"
 #include "core/events/EventAggregator.h"
 #include "core/events/Events.h"
 #include "core/pool/ObjectPool.h"

@@ -2,8 +2,10 @@
 
 #include "engine/physics/LayerMask.h"
 #include "game/growit/GrowItModels.h"
+#include "game/growit/GrowItSounds.h"
 
 void RegisterGrowItContent() {
     LayerMask::Register("Vegetable", 12);
     RegisterGrowItModels();
+    RegisterGrowItSounds();
 }

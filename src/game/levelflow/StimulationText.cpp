@@ -1,6 +1,6 @@
 #include "game/levelflow/StimulationText.h"
 
-#include "game/audio/SoundTable.h"
+#include "game/audio/FlowSounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 

@@ -3,6 +3,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
 #include "game/sheepshave/SheepShaveModels.h"
+#include "game/sheepshave/SheepShaveSounds.h"
 
 void RegisterSheepShaveContent() {
     LayerMask::Register("Wool", 9);
@@ -30,4 +31,5 @@ void RegisterSheepShaveContent() {
                            .color = Color::white()});
     RegisterIcon("icon_sheep", sheep);
     RegisterSheepShaveModels();
+    RegisterSheepShaveSounds();
 }

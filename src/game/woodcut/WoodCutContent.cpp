@@ -3,6 +3,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
 #include "game/woodcut/WoodCutModels.h"
+#include "game/woodcut/WoodCutSounds.h"
 
 void RegisterWoodCutContent() {
     LayerMask::Register("Tree", 13);
@@ -19,4 +20,5 @@ void RegisterWoodCutContent() {
                          .color = {0.9f, 0.92f, 0.95f, 1.0f}});
     RegisterIcon("icon_axe", axe);
     RegisterWoodCutModels();
+    RegisterWoodCutSounds();
 }

@@ -2,6 +2,8 @@
 // that fits the mix, and the game's tunes exist for every scene.
 
 #include "game/audio/SoundTable.h"
+#include "game/audio/FlowSounds.h"
+#include "game/dropit/DropItSounds.h"
 #include "game/audio/Tunes.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/Loudness.h"
