@@ -5,6 +5,7 @@
 //   homestead_tunes NAME FILE.wav   one tune's loop
 
 #include "game/audio/Tunes.h"
+#include "scenes/GameContent.h"
 #include "engine/audio/AudioFormat.h"
 #include "engine/audio/MusicRenderer.h"
 #include "engine/audio/WavWriter.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // The tunes are registered by the flow and the games with the rest of their content.
+    RegisterGameContent();
     const std::vector<Tune>& tunes = GameTunes();
     if (argc == 2 && std::string(argv[1]) == "--list") {
         for (const Tune& tune : tunes) {

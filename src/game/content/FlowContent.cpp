@@ -3,6 +3,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
 #include "game/audio/FlowSounds.h"
+#include "game/audio/MenuTune.h"
 #include "game/audio/UiPressSound.h"
 #include "game/content/FarmModels.h"
 
@@ -17,4 +18,5 @@ void RegisterFlowContent() {
     RegisterFarmModels();
     AnswerUiPressesWithSound();
     RegisterFlowSounds();
+    RegisterMenuTune();
 }

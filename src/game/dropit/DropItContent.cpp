@@ -4,6 +4,7 @@
 #include "engine/ui/IconTable.h"
 #include "game/dropit/DropItModels.h"
 #include "game/dropit/DropItSounds.h"
+#include "game/dropit/DropItTune.h"
 
 void RegisterDropItContent() {
     LayerMask::Register("Fruit", 11);
@@ -23,4 +24,5 @@ void RegisterDropItContent() {
     RegisterIcon("icon_fruit", fruit);
     RegisterDropItModels();
     RegisterDropItSounds();
+    RegisterDropItTune();
 }

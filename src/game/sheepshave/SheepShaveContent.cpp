@@ -4,6 +4,7 @@
 #include "engine/ui/IconTable.h"
 #include "game/sheepshave/SheepShaveModels.h"
 #include "game/sheepshave/SheepShaveSounds.h"
+#include "game/sheepshave/SheepShaveTune.h"
 
 void RegisterSheepShaveContent() {
     LayerMask::Register("Wool", 9);
@@ -32,4 +33,5 @@ void RegisterSheepShaveContent() {
     RegisterIcon("icon_sheep", sheep);
     RegisterSheepShaveModels();
     RegisterSheepShaveSounds();
+    RegisterSheepShaveTune();
 }

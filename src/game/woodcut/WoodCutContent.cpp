@@ -4,6 +4,7 @@
 #include "engine/ui/IconTable.h"
 #include "game/woodcut/WoodCutModels.h"
 #include "game/woodcut/WoodCutSounds.h"
+#include "game/woodcut/WoodCutTune.h"
 
 void RegisterWoodCutContent() {
     LayerMask::Register("Tree", 13);
@@ -21,4 +22,5 @@ void RegisterWoodCutContent() {
     RegisterIcon("icon_axe", axe);
     RegisterWoodCutModels();
     RegisterWoodCutSounds();
+    RegisterWoodCutTune();
 }
