@@ -7,6 +7,7 @@
 
 #include "core/events/EventAggregatorCleaner.h"
 #include "core/services/ServiceLocator.h"
+#include "game/content/GameCatalogue.h"
 #include "game/levelflow/MainMenu.h"
 #include "game/levelflow/MenuStatus.h"
 #include "engine/animation/AnimationClip.h"
@@ -207,25 +208,17 @@ void AddFarm(Scene& scene) {
 
 // ---- the menu panel
 
-struct GameButton {
-    const char* name;
-    const char* label;
-    const char* icon;
-    Color colour;
-    Color iconColour;
-};
-
-const GameButton WoodCutButton{"WoodCut", "Wood Cut", "icon_axe", {0.86f, 0.5f, 0.18f, 1.0f}, Color::white()};
-const GameButton SheepShaveButton{"SheepShave", "Sheep Shave", "icon_sheep", {0.28f, 0.55f, 0.9f, 1.0f},
-                                  {0.97f, 0.97f, 0.95f, 1.0f}};
-const GameButton DropItButton{"DropIt", "Drop It", "icon_fruit", {0.3f, 0.68f, 0.32f, 1.0f},
-                              {0.9f, 0.15f, 0.15f, 1.0f}};
 const Vector2 GameButtonSize{700.0f, 190.0f};
 constexpr float IconSide = 150.0f;
 
-void AddGameButton(Scene& scene, Transform& panel, const GameButton& game, float y, std::function<void()> onClick) {
-    GameObject& button =
-        AddFlowButton(scene, panel, game.name, game.label, Centre, {0.0f, y}, GameButtonSize, std::move(onClick));
+// Three buttons stand at 240, 10 and -220, clear of the title above and of the farm below; another
+// count keeps the same middle.
+constexpr float GameButtonStep = 230.0f;
+constexpr float GameButtonsMiddle = 10.0f;
+
+void AddGameButton(Scene& scene, Transform& panel, const std::string& name, const MenuButton& game, float y,
+                   std::function<void()> onClick) {
+    GameObject& button = AddFlowButton(scene, panel, name, game.label, Centre, {0.0f, y}, GameButtonSize, std::move(onClick));
     button.GetComponent<Image>()->color = game.colour;
     // The label moves right of the picture.
     if (Transform* label = button.transform().Find("Label")) {
@@ -304,10 +297,20 @@ void BuildMenuScene(Scene& scene) {
     titleText.fontSize = 110.0f;
     AddStatus(scene, panel.transform());
 
-    // Exactly the three games the menu opens; the fourth is reached by playing on from the third.
-    AddGameButton(scene, panel.transform(), WoodCutButton, 240.0f, [menu] { menu->LoadWoodCut(); });
-    AddGameButton(scene, panel.transform(), SheepShaveButton, 10.0f, [menu] { menu->LoadSheepShave(); });
-    AddGameButton(scene, panel.transform(), DropItButton, -220.0f, [menu] { menu->LoadDropit(); });
+    // A button for each game of the catalogue that has one, top to bottom in the order the games
+    // registered, centred as a column; a game without one is reached by playing on from another.
+    std::vector<const GameEntry*> offered;
+    for (const GameEntry& game : GameCatalogue()) {
+        if (game.menuButton) {
+            offered.push_back(&game);
+        }
+    }
+    const float top = (static_cast<float>(offered.size()) - 1.0f) * 0.5f;
+    for (size_t i = 0; i < offered.size(); ++i) {
+        const float y = GameButtonsMiddle + GameButtonStep * (top - static_cast<float>(i));
+        const std::string game = offered[i]->scene;
+        AddGameButton(scene, panel.transform(), game, *offered[i]->menuButton, y, [menu, game] { menu->LoadGame(game); });
+    }
 
     AddSettingsButton(scene, panel.transform(), AddSettingsPanel(scene));
 

@@ -2,6 +2,7 @@
 #include "engine/host/LevelReport.h"
 #include "game/ads/AdConsent.h"
 #include "game/ads/AdsFixture.h"
+#include "game/content/GameCatalogue.h"
 #include "game/levelflow/DevMode.h"
 #include "scenes/LevelFlowBuilder.h"
 
@@ -16,8 +17,10 @@ class AdCloserTest : public AdsFixture {
 protected:
     AdCloserTest() {
         DevMode::Set(true);
-        // "Ads" first in the build order, as the fixture made it, so the last level leads back to it.
+        // "Ads" first in the build order, as the fixture made it; the four scenes follow each other
+        // on the next button as games of the circle do.
         for (const char* name : {"Ads", "L1", "L2", "L3"}) {
+            RegisterGame({.scene = name, .menuButton = std::nullopt});
             engine.AddScene(name, [this](Scene& s) {
                 LevelFlowOptions options;
                 options.ads = false;  // added below with the test's own settings
@@ -26,6 +29,7 @@ protected:
             });
         }
     }
+    RegistryScope catalogue = KeepGameCatalogue();
 };
 
 TEST_F(AdCloserTest, BotsAnswerTheConsentAndCloseTheThirdLevelsAdLikeAPlayer) {

@@ -87,6 +87,26 @@ TEST_F(MenuSceneTest, ThreeGameButtonsEachWithItsOwnPictureAndColourAndAGearForT
     EXPECT_TRUE(engine.scene().FindObjectsOfType<SettingsPanel>().front()->isOpen());
 }
 
+// The games register their own buttons; the menu stacks them as it always did.
+TEST_F(MenuSceneTest, TheGameButtonsStandInTheirColumnWithTheirLabelsAndPictures) {
+    Open();
+    const struct {
+        const char* button;
+        float y;
+        const char* label;
+        const char* icon;
+    } column[] = {{"WoodCut", 240.0f, "Wood Cut", "icon_axe"},
+                  {"SheepShave", 10.0f, "Sheep Shave", "icon_sheep"},
+                  {"DropIt", -220.0f, "Drop It", "icon_fruit"}};
+    for (const auto& c : column) {
+        GameObject* button = Find(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(button->GetComponent<RectTransform>()->anchoredPosition().y, c.y) << c.button;
+        EXPECT_EQ(button->transform().Find("Label")->gameObject().GetComponent<Text>()->text, c.label);
+        EXPECT_EQ(button->transform().Find("Icon")->gameObject().GetComponent<Image>()->sprite, c.icon);
+    }
+}
+
 struct MenuGameCase : TableCase {
     const char* button;
     const char* scene;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
+#include "game/content/GameCatalogue.h"
 #include "game/dropit/DropItModels.h"
 #include "game/dropit/DropItSounds.h"
 #include "game/dropit/DropItTune.h"
@@ -23,6 +24,9 @@ void RegisterDropItContent() {
                            .imageColour = false, .color = {1.0f, 1.0f, 1.0f, 0.55f}});
     RegisterIcon("icon_fruit", fruit);
     RegisterDropItModels();
+    RegisterGame({.scene = "DropIt",
+                  .menuButton = MenuButton{.label = "Drop It", .icon = "icon_fruit", .colour = {0.3f, 0.68f, 0.32f, 1.0f},
+                                           .iconColour = {0.9f, 0.15f, 0.15f, 1.0f}}});
     RegisterDropItSounds();
     RegisterDropItTune();
 }

@@ -7,18 +7,13 @@
 #include "engine/loop/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "game/content/GameCatalogue.h"
 #include "game/levelflow/GameConstants.h"
 
 #include <algorithm>
 #include <limits>
 
 using EventAggregation::EventAggregator;
-
-namespace {
-// Build indices 0 to 3 are the four games; the menu comes after them.
-// Contract: docs/CONTRACT.md (scenes).
-constexpr int LastGameBuildIndex = 3;
-}  // namespace
 
 void LevelManager::RegisterService() { ServiceLocator::Instance().Register<LevelManager>(this); }
 
@@ -46,8 +41,9 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::LoadNextLevel() {
     UpdateCurrentLevel();
-    const int active = SceneManager::GetActiveScene().buildIndex();
-    SceneManager::LoadScene(active >= LastGameBuildIndex ? 0 : active + 1);
+    // The circle is the catalogue's, in the order the games registered: WoodCut, SheepShave,
+    // DropIt, GrowIt and round again. Contract: docs/CONTRACT.md (scenes).
+    SceneManager::LoadScene(NextGameInCircle(SceneManager::GetActiveScene().name()));
 }
 
 void LevelManager::RestartLevel() { SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex()); }

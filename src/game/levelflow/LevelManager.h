@@ -4,7 +4,7 @@
 #include "core/services/Service.h"
 
 // Keeps the number of the level being played and turns the panels' continue and restart
-// requests into scene loads by build index.
+// requests into scene loads.
 class LevelManager : public Service, public EventAggregation::IEventSubscriber {
 public:
     void RegisterService() override;
@@ -18,8 +18,8 @@ public:
 
     int CurrentLevel() const { return currentLevel; }
 
-    // Counts the level as passed, then loads the next game in build order; the four games
-    // (build indices 0 to 3) follow each other in a circle.
+    // Counts the level as passed, then loads the next game of the catalogue's circle
+    // (NextGameInCircle): the games follow each other round, and the menu leads to the first.
     void LoadNextLevel();
     // Loads the active scene again; the level counter stays.
     void RestartLevel();

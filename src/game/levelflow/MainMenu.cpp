@@ -2,8 +2,10 @@
 
 #include "engine/loop/Engine.h"
 
-void MainMenu::LoadSheepShave() { SceneManager::LoadScene("SheepShave"); }
+void MainMenu::LoadGame(const std::string& sceneName) { SceneManager::LoadScene(sceneName); }
 
-void MainMenu::LoadWoodCut() { SceneManager::LoadScene("WoodCut"); }
+void MainMenu::LoadSheepShave() { LoadGame("SheepShave"); }
 
-void MainMenu::LoadDropit() { SceneManager::LoadScene("DropIt"); }
+void MainMenu::LoadWoodCut() { LoadGame("WoodCut"); }
+
+void MainMenu::LoadDropit() { LoadGame("DropIt"); }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
+#include "game/content/GameCatalogue.h"
 #include "game/sheepshave/SheepShaveModels.h"
 #include "game/sheepshave/SheepShaveSounds.h"
 #include "game/sheepshave/SheepShaveTune.h"
@@ -32,6 +33,9 @@ void RegisterSheepShaveContent() {
                            .color = Color::white()});
     RegisterIcon("icon_sheep", sheep);
     RegisterSheepShaveModels();
+    RegisterGame({.scene = "SheepShave",
+                  .menuButton = MenuButton{.label = "Sheep Shave", .icon = "icon_sheep", .colour = {0.28f, 0.55f, 0.9f, 1.0f},
+                                           .iconColour = {0.97f, 0.97f, 0.95f, 1.0f}}});
     RegisterSheepShaveSounds();
     RegisterSheepShaveTune();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/IconTable.h"
+#include "game/content/GameCatalogue.h"
 #include "game/woodcut/WoodCutModels.h"
 #include "game/woodcut/WoodCutSounds.h"
 #include "game/woodcut/WoodCutTune.h"
@@ -21,6 +22,8 @@ void RegisterWoodCutContent() {
                          .color = {0.9f, 0.92f, 0.95f, 1.0f}});
     RegisterIcon("icon_axe", axe);
     RegisterWoodCutModels();
+    RegisterGame({.scene = "WoodCut",
+                  .menuButton = MenuButton{.label = "Wood Cut", .icon = "icon_axe", .colour = {0.86f, 0.5f, 0.18f, 1.0f}}});
     RegisterWoodCutSounds();
     RegisterWoodCutTune();
 }

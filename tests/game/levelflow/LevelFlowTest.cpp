@@ -91,8 +91,8 @@ TEST_F(LevelFlowTest, WinThenLossInOneFrameEndsOnTheLosePanelAndCountsOneLevelEn
 
 TEST_F(LevelFlowTest, NextLevelCyclesTheFourGamesAndCountsTheLevel) {
     // Six flow scenes: the four games at 0..3, then two more that must also lead back to 0.
-    for (int i = 0; i < 6; ++i) {
-        AddFlowScene("Scene" + std::to_string(i));
+    for (const char* name : {"WoodCut", "SheepShave", "DropIt", "GrowIt", "Menu", "Other"}) {
+        AddFlowScene(name);
     }
     const std::vector<std::pair<int, int>> nextOf{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 0}, {5, 0}};
     for (const auto& [from, to] : nextOf) {
