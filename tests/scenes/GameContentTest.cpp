@@ -12,12 +12,21 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/shape/MeshShape.h"
+#include "game/audio/SoundTable.h"
+#include "game/audio/Tunes.h"
+#include "game/content/FlowContent.h"
+#include "game/content/GameCatalogue.h"
+#include "game/dropit/DropItContent.h"
+#include "game/growit/GrowItContent.h"
+#include "game/sheepshave/SheepShaveContent.h"
+#include "game/woodcut/WoodCutContent.h"
 #include "scenes/BuildOrder.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 // The games' layers keep the names and indices scenes and saved layer masks were made with.
@@ -36,6 +45,35 @@ TEST(GameContentTest, TheGamesNameTheirLayersAtTheirOldIndices) {
     RegisterGameContent();  // again: nothing moves
     EXPECT_EQ(LayerMask::NameToLayer("Tree"), 13);
     EXPECT_EQ(LayerMask::LayerToName(14), "");
+}
+
+// Content registered a second time (a tool or a test calling one game's registration) leaves
+// every table as it was, order included: the sound bank numbers the sounds by their rows.
+TEST(GameContentTest, RegisteringContentAgainAddsNoRowAndMovesNone) {
+    const auto names = [] {
+        std::vector<std::string> all;
+        for (const SoundDef& def : GameSounds()) {
+            all.push_back("sound " + def.name);
+        }
+        for (const Tune& tune : GameTunes()) {
+            all.push_back("tune " + tune.name);
+        }
+        for (const GameEntry& game : GameCatalogue()) {
+            all.push_back("game " + game.scene + (game.menuButton ? " " + game.menuButton->label : ""));
+        }
+        return all;
+    };
+    const std::vector<std::string> before = names();
+    const RegistryScope catalogue = KeepGameCatalogue();
+    const RegistryScope sounds = KeepSoundTable();
+    const RegistryScope tunes = KeepTunes();
+    RegisterGrowItContent();
+    RegisterWoodCutContent();
+    RegisterFlowContent();
+    RegisterDropItContent();
+    RegisterSheepShaveContent();
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(TuneOfScene("WoodCut"), "woodcut");
 }
 
 class SceneModelsTest : public ::testing::TestWithParam<const char*> {
