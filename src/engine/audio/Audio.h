@@ -27,7 +27,8 @@ public:
     virtual void Resume() = 0;
 };
 
-// What game code calls: a sound by its name from the game's table (src/game/audio/SoundTable.cpp).
+// What game code calls: a sound by its name from the game's table (the rows the flow and each
+// game register: src/game/audio/SoundTable.h).
 // Game code never knows whether anything is heard; with no sink installed (unit tests, a
 // headless run without sound) every call does nothing.
 //   Audio::Play("chop");

@@ -4,7 +4,8 @@
 #include <vector>
 
 // A short music loop as notes, General MIDI style: the game's tunes are written as data
-// (src/game/audio/Tunes.cpp) and played through FluidSynth (MusicRenderer).
+// (registered by the menu and each game: src/game/audio/Tunes.h) and played through FluidSynth
+// (MusicRenderer).
 struct TuneNote {
     float beat = 0.0f;    // start, in beats from the top of the loop
     float beats = 1.0f;   // length
