@@ -27,6 +27,7 @@
 #include "scenes/SettingsPanelBuilder.h"
 #include "game/settings/SettingsPanel.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -208,25 +209,45 @@ void AddFarm(Scene& scene) {
 
 // ---- the menu panel
 
-const Vector2 GameButtonSize{700.0f, 190.0f};
+// The first button stands at 240, under the title, and the others follow it down 230 apart: three
+// stand at 240, 10 and -220, clear of the title above and of the farm below. More than fit above
+// the lowest place come closer together, and smaller, rather than running into the title or off
+// the screen.
+constexpr float GameButtonWidth = 700.0f;
+constexpr float GameButtonHeight = 190.0f;
+constexpr float GameButtonStep = 230.0f;
+constexpr float TopGameButtonY = 240.0f;
+constexpr float LowestGameButtonY = -700.0f;
+constexpr float GameButtonGap = 40.0f;
 constexpr float IconSide = 150.0f;
 
-// Three buttons stand at 240, 10 and -220, clear of the title above and of the farm below; another
-// count keeps the same middle.
-constexpr float GameButtonStep = 230.0f;
-constexpr float GameButtonsMiddle = 10.0f;
+struct GameColumn {
+    float step = GameButtonStep;
+    float height = GameButtonHeight;
+};
+
+GameColumn ColumnFor(size_t buttons) {
+    GameColumn column;
+    if (buttons > 1) {
+        column.step = std::min(GameButtonStep, (TopGameButtonY - LowestGameButtonY) / static_cast<float>(buttons - 1));
+        column.height = std::min(GameButtonHeight, column.step - GameButtonGap);
+    }
+    return column;
+}
 
 void AddGameButton(Scene& scene, Transform& panel, const std::string& name, const MenuButton& game, float y,
-                   std::function<void()> onClick) {
-    GameObject& button = AddFlowButton(scene, panel, name, game.label, Centre, {0.0f, y}, GameButtonSize, std::move(onClick));
+                   float height, std::function<void()> onClick) {
+    GameObject& button = AddFlowButton(scene, panel, name, game.label, Centre, {0.0f, y}, {GameButtonWidth, height},
+                                       std::move(onClick));
     button.GetComponent<Image>()->color = game.colour;
+    const float iconSide = std::min(IconSide, height - GameButtonGap);
     // The label moves right of the picture.
     if (Transform* label = button.transform().Find("Label")) {
         label->gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({IconSide * 0.5f + 40.0f, 0.0f});
         label->gameObject().GetComponent<Text>()->fontSize = 66.0f;
     }
     GameObject& icon = Ui::CreateAnchored(scene, "Icon", button.transform(), LeftMiddle, {IconSide * 0.5f + 28.0f, 4.0f},
-                                          {IconSide, IconSide});
+                                          {iconSide, iconSide});
     Image& picture = icon.AddComponent<Image>();
     picture.sprite = game.icon;
     picture.color = game.iconColour;
@@ -298,18 +319,19 @@ void BuildMenuScene(Scene& scene) {
     AddStatus(scene, panel.transform());
 
     // A button for each game of the catalogue that has one, top to bottom in the order the games
-    // registered, centred as a column; a game without one is reached by playing on from another.
+    // registered; a game without one is reached by playing on from another.
     std::vector<const GameEntry*> offered;
     for (const GameEntry& game : GameCatalogue()) {
         if (game.menuButton) {
             offered.push_back(&game);
         }
     }
-    const float top = (static_cast<float>(offered.size()) - 1.0f) * 0.5f;
+    const GameColumn column = ColumnFor(offered.size());
     for (size_t i = 0; i < offered.size(); ++i) {
-        const float y = GameButtonsMiddle + GameButtonStep * (top - static_cast<float>(i));
+        const float y = TopGameButtonY - column.step * static_cast<float>(i);
         const std::string game = offered[i]->scene;
-        AddGameButton(scene, panel.transform(), game, *offered[i]->menuButton, y, [menu, game] { menu->LoadGame(game); });
+        AddGameButton(scene, panel.transform(), game, *offered[i]->menuButton, y, column.height,
+                      [menu, game] { menu->LoadGame(game); });
     }
 
     AddSettingsButton(scene, panel.transform(), AddSettingsPanel(scene));

@@ -69,8 +69,8 @@ TEST_F(FifthGameTest, TheMenuOffersItsButtonUnderTheOthersAndOpensIt) {
     engine.LoadSceneNow("Menu");
     engine.Step();
     const std::vector<std::pair<std::string, float>> column{
-        {"WoodCut", 355.0f}, {"SheepShave", 125.0f}, {"DropIt", -105.0f}, {"Hatch", -335.0f}};
-    EXPECT_EQ(MenuButtons(), column) << "four buttons, 230 apart, centred where the three were";
+        {"WoodCut", 240.0f}, {"SheepShave", 10.0f}, {"DropIt", -220.0f}, {"Hatch", -450.0f}};
+    EXPECT_EQ(MenuButtons(), column) << "the three where they were, the fourth 230 under them";
     GameObject* hatch = Find("Hatch");
     EXPECT_EQ(hatch->transform().Find("Label")->gameObject().GetComponent<Text>()->text, "Hatch");
     EXPECT_EQ(hatch->transform().Find("Icon")->gameObject().GetComponent<Image>()->sprite, "icon_egg");
@@ -79,6 +79,27 @@ TEST_F(FifthGameTest, TheMenuOffersItsButtonUnderTheOthersAndOpensIt) {
     hatch->GetComponent<Button>()->Invoke();
     engine.Step();
     EXPECT_EQ(scene().name(), "Hatch");
+}
+
+TEST_F(FifthGameTest, ManyGamesStayApartOnTheScreenUnderTheTitle) {
+    for (const char* name : {"Nest", "Coop", "Pond", "Hive"}) {
+        RegisterGame({.scene = name, .menuButton = MenuButton{.label = name, .icon = "icon_egg"}});
+    }
+    RegisterGameScenes(engine);
+    for (const char* name : {"Hatch", "Nest", "Coop", "Pond", "Hive"}) {
+        AddFlowScene(name);
+    }
+    engine.LoadSceneNow("Menu");
+    engine.Step();
+    const auto buttons = MenuButtons();
+    ASSERT_EQ(buttons.size(), 8u);
+    EXPECT_EQ(buttons.front().second, 240.0f) << "the first stays under the title";
+    const float lowest = 960.0f - Find(buttons.back().first)->GetComponent<RectTransform>()->sizeDelta().y * 0.5f;
+    EXPECT_GE(buttons.back().second, -lowest) << "the last stays on the screen";
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        const float height = Find(buttons[i].first)->GetComponent<RectTransform>()->sizeDelta().y;
+        EXPECT_GE(buttons[i - 1].second - buttons[i].second - height, 30.0f) << buttons[i].first << " keeps its gap";
+    }
 }
 
 TEST_F(FifthGameTest, TheNextLevelCircleReachesItAfterTheLastGameAndLeadsBackToTheFirst) {
