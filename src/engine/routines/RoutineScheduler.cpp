@@ -95,8 +95,8 @@ void RoutineScheduler::Resume(size_t index) {
         try {
             std::rethrow_exception(h.promise().error);
         } catch (const std::exception& ex) {
-            Debug::LogError(std::string("Routine of ") + (e.owner.name != nullptr ? e.owner.name(e.owner.id) : std::string("?")) +
-                            " failed: " + ex.what());
+            const std::string owner = e.owner.name != nullptr ? e.owner.name(e.owner.id) : std::string("?");
+            Debug::LogError("Routine of " + owner + " failed: " + ex.what());
         } catch (...) {
             Debug::LogError("Routine failed with an unknown error");
         }

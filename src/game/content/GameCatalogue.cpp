@@ -27,7 +27,8 @@ std::string NextGameInCircle(const std::string& activeScene) {
     if (circle.empty()) {
         return activeScene;
     }
-    const auto at = std::find_if(circle.begin(), circle.end(), [&](const GameEntry* e) { return e->scene == activeScene; });
+    const auto at =
+        std::find_if(circle.begin(), circle.end(), [&](const GameEntry* e) { return e->scene == activeScene; });
     if (at == circle.end() || std::next(at) == circle.end()) {
         return circle.front()->scene;
     }
