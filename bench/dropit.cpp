@@ -14,6 +14,7 @@
 #include "game/dropit/FruitSpawner.h"
 #include "game/dropit/Thrower.h"
 #include "scenes/BuildOrder.h"
+#include "support/ReturningPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ namespace {
 void BM_DropItLevelByBot(benchmark::State& state) {
     LogSinks::SetStderr(false);
     ScopedPlayerPrefs prefs;
+    AnswerTheAdQuestion();
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     std::uint64_t seed = 1;
@@ -66,6 +68,7 @@ BENCHMARK(BM_DropItLevelByBot)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_DropItSpawnCatchCycle(benchmark::State& state) {
     LogSinks::SetStderr(false);
     ScopedPlayerPrefs prefs;
+    AnswerTheAdQuestion();
     Engine engine;
     RegisterGameScenes(engine);
     Random::InitState(5);

@@ -26,6 +26,7 @@
 #include "game/sheepshave/SheepShaveProgressBar.h"
 #include "game/sheepshave/SheepTemplate.h"
 #include "scenes/BuildOrder.h"
+#include "support/ReturningPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,7 @@ void BM_BotPlayedLevel(benchmark::State& state) {
     double wallSeconds = 0.0;
     for (auto _ : state) {
         ScopedPlayerPrefs prefs;
+        AnswerTheAdQuestion();
         Engine engine;
         RegisterGameScenes(engine);
         Random::InitState(seed);

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/woodcut/AttackBar.h"
 #include "scenes/BuildOrder.h"
+#include "support/ReturningPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@ void BM_WoodCutLevelPlayedByBot(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         ScopedPlayerPrefs prefs;
+        AnswerTheAdQuestion();
         Engine engine;
         RegisterGameScenes(engine);
         Random::InitState(seed);
@@ -42,6 +44,10 @@ void BM_WoodCutLevelPlayedByBot(benchmark::State& state) {
         gameSeconds += engine.time().time;
         ++levels;
         LevelReport::RemoveListener(listener);
+        if (!ended) {
+            state.SkipWithError("the level did not end within 120 s");
+            break;
+        }
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(levels);
